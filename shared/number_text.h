@@ -1,0 +1,15 @@
+// Reading numbers typed at the console.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// A decimal real: optional sign, digits with an optional point and decimals
+// (at least one digit in all), optional exponent (E or e, optional sign,
+// digits). Nothing else: no decimal comma, no "nan" or "inf", no hexadecimal.
+// Values beyond the range of a double are refused.
+std::optional<double> parseReal(std::string_view text);
+
+// A decimal integer with an optional sign, within [minimum, maximum].
+std::optional<long long> parseInteger(std::string_view text, long long minimum,
+                                      long long maximum);
