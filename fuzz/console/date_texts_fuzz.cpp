@@ -1,0 +1,34 @@
+// Date and hour texts as a user may type them: any bytes must give a
+// defined instant, and the calendar conversion of it must stay in its table.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "console.h"
+#include "controles_saisie.h"
+#include "date_calendaire.h"
+#include "dates.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  std::size_t cut = text.find('\n');
+  std::string date = text.substr(0, cut);
+  std::string heure = cut == std::string::npos ? "" : text.substr(cut + 1);
+
+  ControleDate(date);
+  ControleHeure(heure);
+  double millenaires, siecles, jours, julien;
+  JoursDepuisDate(date, heure, millenaires, siecles, jours, julien);
+  if (!std::isfinite(jours)) __builtin_trap();
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  double angle = HeureSiderale(console, date, heure, 1);
+  if (!(angle >= 0 && angle < 6.2832)) __builtin_trap();
+  DateCalendaire d;
+  DateDepuisJours(jours, d);
+  EcrireLigneInstant(console, jours);
+  return 0;
+}
