@@ -1,0 +1,88 @@
+#!/usr/bin/env node
+// Converts the Natural Earth land outlines of the npm package world-atlas
+// (TopoJSON, public-domain data) into the plain text outline file that
+// orbiscope draws its Earth map from. Run once, by hand:
+//
+//   mkdir -p /tmp/atlas && cd /tmp/atlas && npm install world-atlas@2.0.2
+//   node convertir_terres.mjs /tmp/atlas/node_modules/world-atlas/land-50m.json \
+//        ../data/terres.txt
+//
+// Output: comment lines start with '#'; a line "P" opens a polygon; each
+// following line until the next "P" is one ring of that polygon (the outer
+// boundary, then its holes), as "longitude,latitude" pairs in degrees with two
+// decimals, separated by blanks. Longitudes run from -180 to 180, east positive.
+
+import { readFileSync, writeFileSync } from "node:fs";
+
+const [, , source, target] = process.argv;
+if (!source || !target) {
+  console.error("usage: node convertir_terres.mjs land-50m.json terres.txt");
+  process.exit(2);
+}
+
+// Points closer than this to the last kept point of a ring are dropped: at the
+// map's largest useful size (about 1600 pixels for 360 degrees) a pixel is
+// about 0.22 degree, so nothing visible is lost.
+const MIN_STEP_DEG = 0.08;
+
+const topology = JSON.parse(readFileSync(source, "utf8"));
+const { scale, translate } = topology.transform;
+
+// TopoJSON arcs are quantized and delta-encoded: each position is the running
+// sum of the deltas, then scaled and translated into degrees.
+const arcs = topology.arcs.map((arc) => {
+  let x = 0;
+  let y = 0;
+  return arc.map(([dx, dy]) => {
+    x += dx;
+    y += dy;
+    return [x * scale[0] + translate[0], y * scale[1] + translate[1]];
+  });
+});
+
+// A ring is a list of arc indexes; a negative index ~k is arc k reversed.
+// Consecutive arcs share their junction point, so each arc after the first
+// drops its first point.
+function ringPoints(arcIndexes) {
+  const points = [];
+  for (const index of arcIndexes) {
+    const arc = index >= 0 ? arcs[index] : arcs[~index].slice().reverse();
+    points.push(...(points.length ? arc.slice(1) : arc));
+  }
+  return points;
+}
+
+function thin(points) {
+  const kept = [points[0]];
+  for (const p of points.slice(1, -1)) {
+    const last = kept[kept.length - 1];
+    if (Math.hypot(p[0] - last[0], p[1] - last[1]) >= MIN_STEP_DEG) kept.push(p);
+  }
+  kept.push(points[points.length - 1]);
+  return kept;
+}
+
+const polygons = [];
+for (const geometry of topology.objects.land.geometries) {
+  if (geometry.type === "Polygon") polygons.push(geometry.arcs);
+  else if (geometry.type === "MultiPolygon") polygons.push(...geometry.arcs);
+}
+
+const lines = [
+  "# Land outlines of the Earth: Natural Earth 1:50m land (public domain),",
+  "# from the npm package world-atlas, converted by simulator/tools/convertir_terres.mjs.",
+  "# 'P' opens a polygon; each following line is one ring (outer boundary, then holes)",
+  "# as longitude,latitude pairs in degrees.",
+];
+let pointCount = 0;
+for (const polygon of polygons) {
+  const rings = polygon.map((ring) => thin(ringPoints(ring))).filter((r) => r.length >= 4);
+  if (!rings.length) continue;
+  lines.push("P");
+  for (const ring of rings) {
+    pointCount += ring.length;
+    lines.push(ring.map(([lon, lat]) => `${lon.toFixed(2)},${lat.toFixed(2)}`).join(" "));
+  }
+}
+writeFileSync(target, lines.join("\n") + "\n");
+console.log(`${polygons.length} polygons, ${pointCount} points written to ${target}`);
