@@ -48,7 +48,8 @@ bool Commence(const std::string& texte, const std::string& debut) {
   return texte.compare(0, debut.size(), debut) == 0;
 }
 bool Finit(const std::string& texte, const std::string& fin) {
-  return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+  return texte.size() >= fin.size() &&
+         texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
 }
 
 TEST(Ephemeri, FinALaPremiereQuestion) {
@@ -63,15 +64,17 @@ TEST(Ephemeri, NomInconnuPuisTerreAJ2000) {
   // planet question comes again, on the same page.
   ProgramRun run = runProgram("ephemeri", "Terre\n09081987\n060745\nterre\n01012000\n120000\n\n");
   EXPECT_EQ(run.status, 0);
-  std::string questions =
-      Introduction + Passage("Terre", "09081987", "060745") + Passage("terre", "01012000", "120000");
+  std::string questions = Introduction + Passage("Terre", "09081987", "060745") +
+                          Passage("terre", "01012000", "120000");
   ASSERT_TRUE(Commence(run.out, questions + "\f*******Caracteristiques de la terre********\n"))
       << run.out;
-  EXPECT_TRUE(Finit(run.out, std::string(53, '*') + "\n longitude heliocentrique:  1.0038"));
+  EXPECT_TRUE(Finit(run.out, Fin));
   std::vector<std::string> l = splitLines(run.out.substr(questions.size()));
   ASSERT_EQ(l.size(), 25u);
+  EXPECT_EQ(l[21], std::string(53, '*'));
+  EXPECT_TRUE(Commence(l[22], " longitude heliocentrique:  1.0038")) << l[22];
   EXPECT_EQ(l[14], "La date du 01012000 est le jour julien:   0.0000000000E+00");
-  EXPECT_EQ(l[15].substr(0, 52), "Le premier passage au perihelie aura lieu le  2.5069");
+  EXPECT_TRUE(Commence(l[15], "Le premier passage au perihelie aura lieu le  2.5069")) << l[15];
 }
 
 TEST(Ephemeri, FinApresUnNomInconnu) {
@@ -91,7 +94,8 @@ TEST(Ephemeri, UnBlocEnDispositionAParPlanete) {
       {"venus", "***********CARACTERISTIQUES VENUS*************", "Argument nodal du perihelie:"},
       {"mars", "***********CARACTERISTIQUES MARS*************", "Argument nodal du perihelie:"},
       {"uranus", "***********CARACTERISTIQUES URANUS*************", "Argument nodal du perihelie:"},
-      {"neptune", "***********CARACTERISTIQUES NEPTUNE*************", "Argument nodal du perihelie:"},
+      {"neptune", "***********CARACTERISTIQUES NEPTUNE*************",
+       "Argument nodal du perihelie:"},
   };
   for (const Cas& c : cas) {
     ProgramRun run = runProgram("ephemeri", std::string(c.nom) + "\n15052026\n000000\n\n");

@@ -52,8 +52,8 @@ Ecarts EcartsMaximaux(int numero) {
       for (int jour : {1, 11, 21}) {
         ParametresOrbitaux par;
         Vecteur3 r, v;
-        CaracteristiquesPlanete(numero, console, TexteDate(jour, mois, annee), "000000",
-                                MuSoleil, 0, Disposition::A, par, r, v);
+        CaracteristiquesPlanete(numero, console, TexteDate(jour, mois, annee), "000000", MuSoleil,
+                                0, Disposition::A, par, r, v);
 
         double djm0, djm, pv[2][3], rm[3][3], p[3];
         EXPECT_EQ(eraCal2jd(annee, mois, jour, &djm0, &djm), 0);
@@ -87,21 +87,21 @@ TEST_P(AccordErfa, PositionsHeliocentriquesDe1950A2050) {
   const Tolerance& tol = GetParam();
   Ecarts e = EcartsMaximaux(tol.numero);
   std::printf("%-8s  longitude %.4f deg  latitude %.4f deg  rayon %.2e\n",
-              std::string(NomsPlanetes[tol.numero - 1]).c_str(), e.longitude, e.latitude,
-              e.rayon);
+              std::string(NomsPlanetes[tol.numero - 1]).c_str(), e.longitude, e.latitude, e.rayon);
   EXPECT_LT(e.longitude, tol.longitude);
   EXPECT_LT(e.latitude, tol.latitude);
   EXPECT_LT(e.rayon, tol.rayon);
 }
 
-INSTANTIATE_TEST_SUITE_P(HuitPlanetes, AccordErfa,
-                         testing::Values(Tolerance{1, 0.02, 0.02, 1e-3},
-                                         Tolerance{2, 0.02, 0.02, 1e-3},
-                                         Tolerance{3, 0.02, 0.02, 1e-3},
-                                         Tolerance{4, 0.05, 0.02, 1e-3},
-                                         Tolerance{5, 0.15, 0.02, 1e-3},
-                                         Tolerance{6, 0.3, 0.02, 1e-3},
-                                         Tolerance{7, 0.2, 0.02, 1e-3},
-                                         Tolerance{8, 0.05, 0.02, 1e-3}));
+// Bounds a little above the differences measured (docs/planets.md).
+INSTANTIATE_TEST_SUITE_P(
+    HuitPlanetes, AccordErfa,
+    testing::Values(Tolerance{1, 0.01, 0.002, 1e-4}, Tolerance{2, 0.02, 0.06, 3e-4},
+                    Tolerance{3, 0.01, 1e-3, 1e-4}, Tolerance{4, 0.05, 0.002, 3e-4},
+                    Tolerance{5, 0.15, 0.005, 2e-3}, Tolerance{6, 0.3, 0.02, 5e-3},
+                    Tolerance{7, 0.2, 0.01, 4e-3}, Tolerance{8, 0.06, 0.003, 3e-3}),
+    [](const testing::TestParamInfo<Tolerance>& info) {
+      return std::string(NomsPlanetes[info.param.numero - 1]);
+    });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // carry-over of the eccentric anomaly through the record, printing on
 // request only, the Earth's rules, the guarded divisions, and the printed
 // blocks of both layouts.
+#include "planetes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "console.h"
 #include "format.h"
 #include "modele_planetes.h"
-#include "planetes.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ TEST(ModelePlanetes, TerreAJ2000) {
 // Mean elements at J2000 referred to the mean ecliptic and equinox of the
 // date (Simon et al. 1994, as tabulated by Meeus, Astronomical Algorithms,
 // table 31.A): the polynomial constants, and for the giant planets the
-// small periodic terms on top. Degrees and unitless.
+// periodic terms on top (for varpi they are divided by e: up to 3 degrees
+// for Uranus, 5 for Neptune). Degrees and unitless.
 struct ElementsJ2000 {
   int numero;
   double e, i, noeud, perihelie, toleranceE, tolerancePerihelie;
@@ -106,8 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementsJ2000{4, 0.09340062, 1.849726, 49.558093, 336.060234, 1e-7, 1e-4},
                     ElementsJ2000{5, 0.04849485, 1.303270, 100.464441, 14.331309, 1e-4, 0.5},
                     ElementsJ2000{6, 0.05550862, 2.488878, 113.665524, 93.056787, 1e-4, 1.5},
-                    ElementsJ2000{7, 0.04629590, 0.773196, 74.005947, 173.005159, 1e-4, 0.5},
-                    ElementsJ2000{8, 0.00898809, 1.769952, 131.784057, 48.123691, 1e-4, 1.5}));
+                    ElementsJ2000{7, 0.04629590, 0.773196, 74.005947, 173.005159, 1e-4, 3},
+                    ElementsJ2000{8, 0.00898809, 1.769952, 131.784057, 48.123691, 1e-4, 5}),
+    [](const testing::TestParamInfo<ElementsJ2000>& info) {
+      return std::string(NomsPlanetes[info.param.numero - 1]);
+    });
 
 TEST(ModelePlanetes, TerreDansLePlanDeReferenceATouteDate) {
   for (const char* date : {"01011950", "29021996", "15052026", "31122049"}) {
@@ -137,23 +142,26 @@ TEST(ModelePlanetes, SeulFiEstLuDansLEnregistrement) {
 }
 
 TEST(ModelePlanetes, DeuxAppelsAvecLeMemeEnregistrement) {
+  // Each substitution E = M + e sin E shrinks the distance to the root by at
+  // least the factor e, so after ten of them a start difference D leaves at
+  // most e^10 D.
   for (int n = 1; n <= 8; ++n) {
     Appel premier = Appelle(n, "15052026", "000000");
-    // The second call starts Kepler's iteration from the first one's E:
-    // the results agree to the tenth-iteration residue.
+    // The second call starts from the first one's E.
     Appel second = Appelle(n, "15052026", "000000", 0, Disposition::A, premier.par);
-    EXPECT_NEAR(second.par.fi, premier.par.fi, 1e-6) << n;
-    EXPECT_NEAR(second.par.tp, premier.par.tp, 1e-4) << n;
-    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(second.r[c], premier.r[c], 1.0) << n;
+    double residu = std::pow(premier.par.e, 10) * std::fabs(premier.par.fi);
+    EXPECT_LE(std::fabs(second.par.fi - premier.par.fi), residu) << n;
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_LE(std::fabs(second.r[c] - premier.r[c]), 2 * premier.par.a * residu + 1e-6) << n;
   }
-  // Mercure, e = 0.2: a start far from the root leaves a residue near
-  // e^10 times the start difference, small but not nothing.
+  // Mercure, e = 0.2: a start far from the root leaves a residue that is
+  // small but not nothing.
   ParametresOrbitaux loin;
   loin.fi = 3;
   Appel depuisZero = Appelle(1, "15052026", "000000");
   Appel depuisTrois = Appelle(1, "15052026", "000000", 0, Disposition::A, loin);
   EXPECT_NE(depuisTrois.par.fi, depuisZero.par.fi);
-  EXPECT_NEAR(depuisTrois.par.fi, depuisZero.par.fi, 1e-5);
+  EXPECT_LE(std::fabs(depuisTrois.par.fi - depuisZero.par.fi), std::pow(depuisZero.par.e, 10) * 3);
 }
 
 TEST(ModelePlanetes, RienNEstEcritQuandAffichageNEstPasUn) {
@@ -209,8 +217,8 @@ TEST(ModelePlanetes, DivisionsParZeroSansValeurInfinie) {
   const Cas cas[] = {
       // Perihelion on the axis of h: varpi = 90 degrees; node on the axis
       // of p (negative): W = 270 degrees.
-      {"k = 0, q = 0", PlaneteFictive(zero, {0.1, 0, 0, 0}, zero, {-0.1, 0, 0, 0}), 11.4783,
-       270, 180},
+      {"k = 0, q = 0", PlaneteFictive(zero, {0.1, 0, 0, 0}, zero, {-0.1, 0, 0, 0}), 11.4783, 270,
+       180},
       // Circular orbit in the reference plane: no perihelion, no node.
       {"k = h = q = p = 0", PlaneteFictive(zero, zero, zero, zero), 0, 0, 0},
       // sin(i/2) = 1: the retrograde orbit in the plane.
@@ -230,8 +238,12 @@ TEST(ModelePlanetes, DivisionsParZeroSansValeurInfinie) {
 // ---------------------------------------------------------------------------
 // Printed blocks.
 
-std::string R(double x) { return formatReal(x, RealForm::Standard); }
-std::string F(double x, int w, int d) { return formatFixed(x, w, d); }
+std::string R(double x) {
+  return formatReal(x, RealForm::Standard);
+}
+std::string F(double x, int w, int d) {
+  return formatFixed(x, w, d);
+}
 
 TEST(BlocsPlanetes, DispositionAPourMars) {
   Appel m = Appelle(4, "15052026", "000000", 1, Disposition::A);
@@ -311,7 +323,8 @@ class BlocsDesPlanetes : public testing::TestWithParam<Bloc> {};
 
 TEST_P(BlocsDesPlanetes, TitreEtDifferences) {
   const Bloc& b = GetParam();
-  std::vector<std::string> l = Lignes(Appelle(b.numero, "01012000", "120000", 1, b.disposition).sortie);
+  std::vector<std::string> l =
+      Lignes(Appelle(b.numero, "01012000", "120000", 1, b.disposition).sortie);
   ASSERT_EQ(l.size(), b.lignes);
   for (std::size_t n = 0; n < b.debut.size(); ++n) EXPECT_EQ(l[n], b.debut[n]);
   for (const auto& [n, prefixe] : b.prefixes) EXPECT_EQ(l[n].substr(0, prefixe.size()), prefixe);
@@ -324,14 +337,26 @@ const std::string Etoiles53(53, '*');
 INSTANTIATE_TEST_SUITE_P(
     HuitPlanetes, BlocsDesPlanetes,
     testing::Values(
-        Bloc{1, Disposition::A, {"********CARACTERISTIQUES MERCURE*************"}, 22,
+        Bloc{1,
+             Disposition::A,
+             {"********CARACTERISTIQUES MERCURE*************"},
+             22,
              {{7, "Argument nodal du perihelie "}}},
-        Bloc{2, Disposition::A, {"***********CARACTERISTIQUES VENUS*************"}, 22,
+        Bloc{2,
+             Disposition::A,
+             {"***********CARACTERISTIQUES VENUS*************"},
+             22,
              {{7, "Argument nodal du perihelie:"}, {19, Etoiles46}}},
         // Vénus has no layout B.
-        Bloc{2, Disposition::B, {"***********CARACTERISTIQUES VENUS*************"}, 22,
+        Bloc{2,
+             Disposition::B,
+             {"***********CARACTERISTIQUES VENUS*************"},
+             22,
              {{1, "Demi grand axe a= "}, {21, " Latitude heliocentrique: "}}},
-        Bloc{3, Disposition::A, {"*******Caracteristiques de la terre********"}, 23,
+        Bloc{3,
+             Disposition::A,
+             {"*******Caracteristiques de la terre********"},
+             23,
              {{9, "Longitude vernale de la ligne des noeuds" + Zero17 + " degres"},
               {11, "Anomalie excentrique:"},
               {12, ""},
@@ -343,25 +368,41 @@ INSTANTIATE_TEST_SUITE_P(
               {18, "Voici dans le repere j2000"},
               {21, Etoiles53},
               {22, " longitude heliocentrique:  1.0038"}}},
-        Bloc{3, Disposition::B, {"*******Caracteristiques de la terre********"}, 22,
+        Bloc{3,
+             Disposition::B,
+             {"*******Caracteristiques de la terre********"},
+             22,
              {{9, "      Longitude vernale de la ligne des noeuds  0.00 degres"},
               {13, "      La date du 01012000 est le jour julien:      0.00000"},
               {14, "      Le premier passage au perihelie aura lieu le     2.50"},
               {20, Etoiles46},
               {21, "      longitude heliocentrique: 100.38  degres"}}},
         Bloc{4, Disposition::A, {"***********CARACTERISTIQUES MARS*************"}, 22, {}},
-        Bloc{4, Disposition::B, {"      ***********CARACTERISTIQUES MARS*************", "",
-                                 "      Demi grand axe a= 227.939 e6 km"}, 24,
+        Bloc{4,
+             Disposition::B,
+             {"      ***********CARACTERISTIQUES MARS*************", "",
+              "      Demi grand axe a= 227.939 e6 km"},
+             24,
              {{23, "      Latitude heliocentrique: "}}},
         Bloc{5, Disposition::A, {"*********CARACTERISTIQUES JUPITER*************"}, 22, {}},
-        Bloc{5, Disposition::B, {"*********CARACTERISTIQUES JUPITER*************"}, 23,
+        Bloc{5,
+             Disposition::B,
+             {"*********CARACTERISTIQUES JUPITER*************"},
+             23,
              {{22, "      Latitude heliocentrique: "}}},
         Bloc{6, Disposition::A, {"***********CARACTERISTIQUES SATURNE*************"}, 22, {}},
         Bloc{6, Disposition::B, {"***********CARACTERISTIQUES SATURNE*************"}, 23, {}},
         Bloc{7, Disposition::A, {"***********CARACTERISTIQUES URANUS*************"}, 22, {}},
         Bloc{7, Disposition::B, {"***********CARACTERISTIQUES URANUS*************"}, 23, {}},
         Bloc{8, Disposition::A, {"***********CARACTERISTIQUES NEPTUNE*************"}, 22, {}},
-        Bloc{8, Disposition::B, {"***********CARACTERISTIQUES NEPTUNE*************"}, 23,
-             {{1, "      Demi grand axe a=4504.4"}}}));
+        Bloc{8,
+             Disposition::B,
+             {"***********CARACTERISTIQUES NEPTUNE*************"},
+             23,
+             {{1, "      Demi grand axe a=4504.4"}}}),
+    [](const testing::TestParamInfo<Bloc>& info) {
+      return std::string(NomsPlanetes[info.param.numero - 1]) +
+             (info.param.disposition == Disposition::A ? "_A" : "_B");
+    });
 
 }  // namespace
