@@ -24,7 +24,7 @@ void Dialogue(Console& c) {
   c.newline(2).line("              (Avec une précision de l'ordre de 0.01 degré )").newline();
   c.line("               *********************************************").newline(2);
   c.line("          NOTEZ LE RESULTAT ET RECOPIEZ DANS LE CADRE ROUGE").newline(2);
-  c.write("                Pour quitter appuyez sur une touche");
+  c.line("                Pour quitter appuyez sur une touche");
   c.waitKey();
 }
 

@@ -1,1 +1,119 @@
+#include "console.h"
 
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// A console on a scripted input, keeping its transcript.
+struct ScriptedConsole {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  explicit ScriptedConsole(const std::string& input, RealForm form = RealForm::Standard)
+      : in(input), console(in, out, form) {}
+  std::string transcript() {
+    console.flush();
+    return out.str();
+  }
+};
+
+}  // namespace
+
+TEST(ConsoleRead, RealSkipsBlanksAndEmptyLinesThenDropsTheRest) {
+  ScriptedConsole s("\n   \n  2.5e3 7 8\n-4\n");
+  EXPECT_DOUBLE_EQ(s.console.readReal(), 2500.0);
+  EXPECT_DOUBLE_EQ(s.console.readReal(), -4.0);
+  // Every line read is echoed in the transcript.
+  EXPECT_EQ(s.transcript(), "\n   \n  2.5e3 7 8\n-4\n");
+}
+
+TEST(ConsoleRead, RealKeepFeedsTheFollowingReadsFromOneLine) {
+  ScriptedConsole s("1 -2.5  3\n4\n");
+  EXPECT_DOUBLE_EQ(s.console.readRealKeep(), 1.0);
+  EXPECT_DOUBLE_EQ(s.console.readRealKeep(), -2.5);
+  EXPECT_DOUBLE_EQ(s.console.readRealKeep(), 3.0);
+  // The line is used up: the next read takes the next line.
+  EXPECT_DOUBLE_EQ(s.console.readRealKeep(), 4.0);
+  EXPECT_EQ(s.transcript(), "1 -2.5  3\n4\n");
+}
+
+TEST(ConsoleRead, LineIsCutToItsLimitAndLosesItsCarriageReturn) {
+  ScriptedConsole s("mercure-et-venus\r\n\nabc\n");
+  EXPECT_EQ(s.console.readLine(7), "mercure");
+  EXPECT_EQ(s.console.readLine(), "");
+  EXPECT_EQ(s.console.readLine(), "abc");
+}
+
+TEST(ConsoleRead, CharTakesTheFirstCharacterOfTheLine) {
+  ScriptedConsole s("oui\n\nn\n");
+  EXPECT_EQ(s.console.readChar(), 'o');
+  EXPECT_EQ(s.console.readChar(), ' ');
+  EXPECT_EQ(s.console.readChar(), 'n');
+}
+
+TEST(ConsoleRead, IntegerAcceptsTheSixteenBitRangeOnly) {
+  ScriptedConsole s("32767\n-32768 9\n");
+  EXPECT_EQ(s.console.readInt(), 32767);
+  EXPECT_EQ(s.console.readInt(), -32768);
+  for (const char* bad : {"32768\n", "-32769\n", "1.5\n", "12a\n", "+\n"}) {
+    ScriptedConsole t(bad);
+    EXPECT_THROW(t.console.readInt(), InputError) << bad;
+  }
+}
+
+TEST(ConsoleRead, UnreadableRealIsInputErrorWithItsPlace) {
+  struct Case {
+    const char* input;
+    int line, column;
+  } cases[] = {{"abc\n", 1, 1}, {"\n  1,5\n", 2, 3}, {"1 x\n", 1, 3}, {"nan\n", 1, 1}};
+  for (const auto& c : cases) {
+    ScriptedConsole s(c.input);
+    try {
+      s.console.readRealKeep();
+      s.console.readRealKeep();
+      FAIL() << c.input;
+    } catch (const InputError& e) {
+      EXPECT_EQ(e.line, c.line) << c.input;
+      EXPECT_EQ(e.column, c.column) << c.input;
+    }
+  }
+}
+
+TEST(ConsoleRead, EndOfInputEndsEveryReadButAKeyWait) {
+  ScriptedConsole s("");
+  EXPECT_NO_THROW(s.console.waitKey());
+  EXPECT_THROW(s.console.readLine(), EndOfInput);
+  EXPECT_THROW(s.console.readReal(), EndOfInput);
+  EXPECT_THROW(s.console.readInt(), EndOfInput);
+  EXPECT_THROW(s.console.readChar(), EndOfInput);
+  // Blank lines then the end: a number is never found, the read still ends.
+  ScriptedConsole blanks("\n \n\t\n");
+  EXPECT_THROW(blanks.console.readReal(), EndOfInput);
+}
+
+TEST(ConsoleRead, KeyWaitConsumesOneByte) {
+  ScriptedConsole s("xy\n");
+  s.console.waitKey();
+  EXPECT_EQ(s.console.readLine(), "y");
+}
+
+TEST(ConsoleWrite, LayoutsFollowTheConsoleForm) {
+  ScriptedConsole standard("");
+  standard.console.write("x=").writeReal(280.45692).writeChar('|').writeFixed(7.5, 5, 2);
+  standard.console.writeInt(-3).newline(2);
+  EXPECT_EQ(standard.transcript(), "x= 2.8045692000E+02| 7.50-3\n\n");
+
+  ScriptedConsole extended("", RealForm::Extended);
+  extended.console.writeReal(280.45692);
+  EXPECT_EQ(extended.transcript(), " 2.80456920000000E+0002");
+}
+
+TEST(ConsoleWrite, ClearWritesAFormFeedInATranscript) {
+  ScriptedConsole s("");
+  s.console.line("page 1");
+  s.console.clear();
+  s.console.write("page 2");
+  EXPECT_EQ(s.transcript(), "page 1\n\fpage 2");
+}

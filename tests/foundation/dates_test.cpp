@@ -1,1 +1,214 @@
+#include <erfa.h>
+#include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+#include "console.h"
+#include "controles_saisie.h"
+#include "date_calendaire.h"
+#include "dates.h"
+
+namespace {
+
+std::string texteDate(int jour, int mois, int annee) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d%02d%04d", jour, mois, annee);
+  return buf;
+}
+
+}  // namespace
+
+TEST(JoursDepuisDate, WorkedInstants) {
+  struct Case {
+    const char *date, *heure;
+    double jours;
+  } cases[] = {
+      {"01012000", "120000", 0.0},          {"12051995", "024507", -1695.3853356},
+      {"01031995", "000000", -1767.5},      {"29021996", "000000", -1402.5},
+      {"01012000", "", -0.5},               // an empty hour is 0 h 0 mn 0 s
+      {"0101200", "120000", -657450.0},     // year 200 (short text)
+      {" 1 12000", "12 0 0", 0.0},          // blanks before digits are skipped
+      {"x1012000", "120000", -1.0},         // a non-numeric field counts as 0
+      {"01012000", "1a0000", -0.5},
+      {"01012000abc", "1200009", 0.0},      // characters past the fields are ignored
+  };
+  for (const auto& c : cases) {
+    double m, s, j, jj;
+    JoursDepuisDate(c.date, c.heure, m, s, j, jj);
+    EXPECT_NEAR(j, c.jours, 5e-8) << c.date << " " << c.heure;
+    EXPECT_DOUBLE_EQ(jj, 2451545.0 + j);
+    EXPECT_DOUBLE_EQ(m, j / 365250.0);
+    EXPECT_DOUBLE_EQ(s, 10 * m);
+  }
+}
+
+TEST(JoursDepuisDate, MonthOutsideTheTableCarriesIntoTheYear) {
+  // Month 13 of 1999 is January 2000, month 0 of 2000 December 1999,
+  // and the seven-character text 1251995 is day 12, month 51 of year 995,
+  // that is March 999.
+  EXPECT_DOUBLE_EQ(JourJ2000("01131999", "120000"), 0.0);
+  EXPECT_DOUBLE_EQ(JourJ2000("31002000", "120000"), -1.0);
+  EXPECT_DOUBLE_EQ(JourJ2000("1251995", "000000"), JourJ2000("12030999", "000000"));
+  EXPECT_DOUBLE_EQ(JourJ2000("01-12000", "120000"), JourJ2000("01111999", "120000"));
+}
+
+TEST(JoursDepuisDate, NegativeYearsFollowTheFourYearRule) {
+  // 1 January of year -1 is 2001 years of 365.25 days before 2000, the
+  // cycle correction taken with the non-negative remainder (3).
+  EXPECT_DOUBLE_EQ(JourJ2000("0101-001", "000000"), -365.25 * 2001 + 0.25 - 0.5);
+  // Year -4 is a leap year, year -5 a common one.
+  EXPECT_DOUBLE_EQ(JourJ2000("0101-003", "000000") - JourJ2000("0101-004", "000000"), 366.0);
+  EXPECT_DOUBLE_EQ(JourJ2000("0101-004", "000000") - JourJ2000("0101-005", "000000"), 365.0);
+}
+
+TEST(JoursDepuisDate, AgreesWithErfaEveryDayFrom1901To2099) {
+  for (int annee = 1901; annee <= 2099; ++annee) {
+    for (int mois = 1; mois <= 12; ++mois) {
+      for (int jour = 1; jour <= 31; ++jour) {
+        double mjd0, mjd;
+        if (eraCal2jd(annee, mois, jour, &mjd0, &mjd) != 0) continue;
+        int h = (jour * 7) % 24, mn = (jour * 13 + mois) % 60, sec = (annee + jour) % 60;
+        char heure[8];
+        std::snprintf(heure, sizeof heure, "%02d%02d%02d", h, mn, sec);
+        double expected = (mjd0 - 2451545.0) + mjd + (h + mn / 60.0 + sec / 3600.0) / 24.0;
+        ASSERT_NEAR(JourJ2000(texteDate(jour, mois, annee), heure), expected, 1e-9)
+            << jour << "/" << mois << "/" << annee << " " << heure;
+      }
+    }
+  }
+}
+
+TEST(HeureSiderale, WorkedAnglesAndTheirLine) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  double angle = HeureSiderale(console, "12051995", "024507", 1);
+  EXPECT_NEAR(angle * 180 / std::numbers::pi, 270.6839, 1e-4);
+  const std::string line = "               HEURE SIDERALE DE GREENWICH = 270.68 degrés\n";
+  EXPECT_EQ(out.str(), line);
+  // afficher other than 1 prints nothing.
+  EXPECT_NEAR(HeureSiderale(console, "01012000", "120000", 0), 280.45692 * std::numbers::pi / 180,
+              1e-12);
+  EXPECT_EQ(out.str(), line);
+}
+
+TEST(HeureSiderale, AngleIsReducedIntoOneTurn) {
+  for (double d : {-1e6, -36525.0, -0.7769, 0.0, 0.25, 1234.5678, 36524.0, 1e6}) {
+    double theta = AngleSideralDegres(d);
+    EXPECT_GE(theta, 0.0) << d;
+    EXPECT_LT(theta, 360.0) << d;
+  }
+}
+
+TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  double worst = 0;
+  for (int annee = 1950; annee <= 2050; annee += 1) {
+    for (int mois = 1; mois <= 12; mois += 1) {
+      int jour = 1 + (annee + mois) % 28;
+      double mjd0, mjd;
+      eraCal2jd(annee, mois, jour, &mjd0, &mjd);
+      double ut = (mois * 2) / 24.0;
+      double erfa = eraGmst82(mjd0, mjd + ut) * 180 / std::numbers::pi;
+      char heure[8];
+      std::snprintf(heure, sizeof heure, "%02d0000", mois * 2);
+      double ours = HeureSiderale(console, texteDate(jour, mois, annee), heure, 0) * 180 /
+                    std::numbers::pi;
+      double diff = std::fabs(std::remainder(ours - erfa, 360.0));
+      worst = std::max(worst, diff);
+    }
+  }
+  EXPECT_LT(worst, 0.01);
+}
+
+TEST(DateDepuisJours, WorkedDates) {
+  struct Case {
+    double jours;
+    int j, m, a, h, mn, s;
+  } cases[] = {
+      {-1695.3853356, 12, 5, 1995, 2, 45, 7}, {-1767.5, 1, 3, 1995, 0, 0, 0},
+      {-1768.5, 28, 2, 1995, 0, 0, 0},        {-1402.5, 29, 2, 1996, 0, 0, 0},
+      {-1401.5, 1, 3, 1996, 0, 0, 0},         {0, 1, 1, 2000, 12, 0, 0},
+      {-0.5, 1, 1, 2000, 0, 0, 0},            {-0.75, 31, 12, 1999, 18, 0, 0},
+      {-6939.5, 1, 1, 1981, 0, 0, 0},         {7304.5, 1, 1, 2020, 0, 0, 0},
+      // Today's dates and the ends of the table.
+      {9850.0, 20, 12, 2026, 12, 0, 0},       {-36525.5, 1, 1, 1900, 0, 0, 0},
+      {36524.4, 31, 12, 2099, 21, 36, 0},     {36524.5, 1, 1, 2100, 0, 0, 0},
+      // 59.5 s or more rounds to 60 without a carry into the minutes.
+      {-0.5 + 59.6 / 86400, 1, 1, 2000, 0, 0, 60},
+  };
+  for (const auto& c : cases) {
+    DateCalendaire d;
+    ASSERT_TRUE(DateDepuisJours(c.jours, d)) << c.jours;
+    EXPECT_EQ(d.jour, c.j) << c.jours;
+    EXPECT_EQ(d.mois, c.m) << c.jours;
+    EXPECT_EQ(d.annee, c.a) << c.jours;
+    EXPECT_EQ(d.heure, c.h) << c.jours;
+    EXPECT_EQ(d.minute, c.mn) << c.jours;
+    EXPECT_EQ(d.seconde, c.s) << c.jours;
+  }
+}
+
+TEST(DateDepuisJours, OutsideTheTableIsRefusedWithZeros) {
+  for (double jours : {-36525.6, 36524.6, 1e300, -1e300, std::nan(""), double(INFINITY)}) {
+    DateCalendaire d{1, 1, 1, 1, 1, 1};
+    EXPECT_FALSE(DateDepuisJours(jours, d)) << jours;
+    EXPECT_EQ(d.annee, 0);
+    EXPECT_EQ(d.jour, 0);
+  }
+}
+
+TEST(DateDepuisJours, AgreesWithErfaEveryDayFrom1901To2099) {
+  double start = DebutAnnee(1901), end = DebutAnnee(2100);
+  for (double jours = start + 0.3; jours < end; jours += 1.0) {
+    int iy, im, id;
+    double fd;
+    ASSERT_EQ(eraJd2cal(2451545.0, jours, &iy, &im, &id, &fd), 0);
+    DateCalendaire d;
+    ASSERT_TRUE(DateDepuisJours(jours, d));
+    ASSERT_EQ(d.annee, iy) << jours;
+    ASSERT_EQ(d.mois, im) << jours;
+    ASSERT_EQ(d.jour, id) << jours;
+    ASSERT_EQ(d.heure, 7) << jours;  // 0.3 day past midnight is 7 h 12 mn
+    ASSERT_EQ(d.minute, 12) << jours;
+  }
+}
+
+TEST(DateDepuisJours, TableKeepsTheYearStartsOf1980To2020) {
+  EXPECT_DOUBLE_EQ(DebutAnnee(1980), -7305.5);
+  EXPECT_DOUBLE_EQ(DebutAnnee(1981), -6939.5);
+  EXPECT_DOUBLE_EQ(DebutAnnee(2020), 7304.5);
+  for (int y = 1901; y <= 2100; ++y)
+    EXPECT_DOUBLE_EQ(DebutAnnee(y) - DebutAnnee(y - 1), (y - 1) % 4 == 0 ? 366.0 : 365.0);
+}
+
+TEST(EcrireLigneInstant, EchoLineAndItsNotice) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  EcrireLigneInstant(console, -1695.3853356);
+  EcrireLigneInstant(console, 1e6);
+  EXPECT_EQ(out.str(),
+            "                    LE 12 / 5 / 1995 a 2 h 45 mn 7 s\n"
+            "                    DATE HORS DU CALENDRIER (1900 A 2099)\n");
+}
+
+TEST(Controles, DateAndHourChecks) {
+  struct Case {
+    const char* texte;
+    bool valide;
+  } dates[] = {{"29021900", true}, {"29021901", false}, {"31041995", true}, {"1205199", false},
+               {"120519950", false}, {"00011995", false}, {"32011995", false},
+               {"01131995", false}, {"01011899", false}, {"31122099", true}, {"01012100", false},
+               {"29022000", true}, {"30021996", false}, {"ab051995", false}},
+    heures[] = {{"240000", false}, {"006000", false}, {"235959", true}, {"000000", true},
+                {"23595", false}, {"2359590", false}, {"xx0000", true}, {"000060", false}};
+  for (const auto& c : dates) EXPECT_EQ(ControleDate(c.texte), c.valide) << c.texte;
+  for (const auto& c : heures) EXPECT_EQ(ControleHeure(c.texte), c.valide) << c.texte;
+}

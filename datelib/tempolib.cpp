@@ -1,0 +1,163 @@
+// tempolib: Julian days, Greenwich sidereal time and the checks of date and
+// hour texts, for programs that load the library by name.
+//
+// The arithmetic repeats that of the suite's date module on one text that
+// holds the date (DDMMYYYY) followed by the hour (HHMMSS). Every year
+// divisible by 4 is a leap year, so the results are right from 1901 to 2099.
+// Every text is read no further than its terminator, and a null pointer is
+// never read or written through.
+#include "tempolib.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+// Days before each month in a common year.
+constexpr double JoursAvantMois[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// Month lengths for the date check: February has 29 here, the 28-day rule
+// of common years is checked after.
+constexpr int LongueursMois[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// With it, 365.25 (year - 2000) + CorrectionCycle[year mod 4] is the whole
+// number of days from 1 January 2000 to 1 January of the year.
+constexpr double CorrectionCycle[4] = {0, 0.75, 0.5, 0.25};
+
+constexpr std::size_t LongueurDate = 8;
+constexpr std::size_t LongueurHeure = 6;
+
+// The instance handle given at the first start-up call.
+std::atomic<void*> instanceEnregistree{nullptr};
+std::atomic<bool> instanceRecue{false};
+
+// Length of a zero-terminated text, counted no further than `limite`
+// characters: it never reads past the terminator. A null text has length 0.
+std::size_t LongueurBornee(const char* texte, std::size_t limite) {
+  if (texte == nullptr) return 0;
+  std::size_t n = 0;
+  while (n < limite && texte[n] != '\0') ++n;
+  return n;
+}
+
+// A field of `taille` characters from 0-based `debut`, read by code: each
+// character counts as its code minus that of '0', digit or not, with weights
+// 10^(taille-1) ... 1. Characters beyond `longueur` (the end of the text)
+// count as 0.
+int ValeurChampParCode(const char* texte, std::size_t longueur, std::size_t debut,
+                       std::size_t taille) {
+  int valeur = 0;
+  for (std::size_t k = debut; k < debut + taille; ++k) {
+    int chiffre = k < longueur ? static_cast<unsigned char>(texte[k]) - '0' : 0;
+    valeur = valeur * 10 + chiffre;
+  }
+  return valeur;
+}
+
+// Remainder of a division, never negative (a year read from characters
+// below '0' can be negative).
+int Modulo(int valeur, int diviseur) {
+  int r = valeur % diviseur;
+  return r < 0 ? r + diviseur : r;
+}
+
+// Stores a value through a caller's pointer when it is not null. A field
+// wider than 16 bits wraps as 16-bit arithmetic does.
+void Ranger(int16_t* cible, int valeur) {
+  if (cible != nullptr) *cible = static_cast<int16_t>(valeur);
+}
+
+void Ranger(double* cible, double valeur) {
+  if (cible != nullptr) *cible = valeur;
+}
+
+// J2000 day of a date-and-hour text; NaN for a text shorter than 14
+// characters or a month outside 1 to 12, which have no entry in the tables.
+double JoursJ2000(const char* texte) {
+  if (LongueurBornee(texte, LongueurDate + LongueurHeure) < LongueurDate + LongueurHeure)
+    return std::numeric_limits<double>::quiet_NaN();
+
+  int16_t annee, mois, jour, heure, minutes, secondes;
+  CONVDATE(texte, &annee, &mois, &jour);
+  CONVHEURE(texte + LongueurDate, &heure, &minutes, &secondes);
+  if (mois < 1 || mois > 12) return std::numeric_limits<double>::quiet_NaN();
+
+  int q = Modulo(annee, 4);
+  int j = jour;
+  if (q == 0 && mois >= 3) j = j + 1;
+  double x = j + JoursAvantMois[mois - 1];
+  double c = CorrectionCycle[q];
+  double t = ((heure + minutes / 60.0) + secondes / 3600.0) / 24.0;
+  return (((annee - 2000) * 365.25 + x) - 1.5) + t + c;
+}
+
+// Greenwich sidereal angle in degrees, [0, 360), at a J2000 day:
+// 360.9856474 degrees a day from 280.45692 at J2000. The whole turns are
+// taken off with integer arithmetic on the angle cut toward zero.
+double AngleSideral(double jours) {
+  if (std::isnan(jours)) return jours;
+  double theta = 360.9856474 * jours + 280.45692;
+  long long n = static_cast<long long>(theta);
+  theta = theta - 360.0 * static_cast<double>(n / 360);
+  if (theta < 0) theta = theta + 360.0;
+  return theta;
+}
+
+}  // namespace
+
+extern "C" {
+
+int16_t LIBMAIN(void* instance, uint16_t, uint16_t, const char*) {
+  bool attendu = false;
+  if (instanceRecue.compare_exchange_strong(attendu, true)) instanceEnregistree.store(instance);
+  return 1;
+}
+
+int16_t WEP(int16_t) { return 1; }
+
+void CONVDATE(const char* texte, int16_t* annee, int16_t* mois, int16_t* jour) {
+  std::size_t longueur = LongueurBornee(texte, LongueurDate);
+  Ranger(jour, ValeurChampParCode(texte, longueur, 0, 2));
+  Ranger(mois, ValeurChampParCode(texte, longueur, 2, 2));
+  Ranger(annee, ValeurChampParCode(texte, longueur, 4, 4));
+}
+
+void CONVHEURE(const char* texte, int16_t* heure, int16_t* minutes, int16_t* secondes) {
+  std::size_t longueur = LongueurBornee(texte, LongueurHeure);
+  Ranger(heure, ValeurChampParCode(texte, longueur, 0, 2));
+  Ranger(minutes, ValeurChampParCode(texte, longueur, 2, 2));
+  Ranger(secondes, ValeurChampParCode(texte, longueur, 4, 2));
+}
+
+void QUANTEVAL(const char* texteDateHeure, double* joursJ2000) {
+  Ranger(joursJ2000, JoursJ2000(texteDateHeure));
+}
+
+void GREENWICH(const char* texteDateHeure, double* angleDegres) {
+  Ranger(angleDegres, AngleSideral(JoursJ2000(texteDateHeure)));
+}
+
+int16_t TESTEDATE(const char* texteDate) {
+  if (LongueurBornee(texteDate, LongueurDate + 1) != LongueurDate) return 1;
+  int16_t annee, mois, jour;
+  CONVDATE(texteDate, &annee, &mois, &jour);
+  if (mois < 1 || mois > 12) return 3;
+  if (jour < 1 || jour > LongueursMois[mois - 1]) return 2;
+  if (annee < 1900 || annee > 2099) return 4;
+  if (mois == 2 && annee % 4 != 0 && jour > 28) return 5;
+  return 0;
+}
+
+int16_t TESTEHEURE(const char* texteHeure) {
+  if (LongueurBornee(texteHeure, LongueurHeure + 1) != LongueurHeure) return 1;
+  int16_t heure, minutes, secondes;
+  CONVHEURE(texteHeure, &heure, &minutes, &secondes);
+  if (heure < 0 || heure > 23) return 2;
+  if (minutes < 0 || minutes > 59) return 3;
+  if (secondes < 0 || secondes > 59) return 4;
+  return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,53 @@
+// faldrin: position and velocity from the inertial frame I, J, K to the local
+// frame E, N, Z at the body's own position.
+#include <cmath>
+#include <numbers>
+
+#include "console.h"
+#include "dialogue_repere.h"
+#include "matrices.h"
+#include "repere_local.h"
+
+namespace {
+
+// Latitude of the position, radians. On the polar axis it is +-pi/2 by the
+// sign of r[3]; a null position is given latitude 0.
+double Latitude(const Vecteur3& r) {
+  double rayonEquatorial = std::sqrt(r[1] * r[1] + r[2] * r[2]);
+  if (rayonEquatorial > 0) return std::atan(r[3] / rayonEquatorial);
+  if (r[3] == 0) return 0;
+  return r[3] > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+}
+
+void Dialogue(Console& c) {
+  c.line("     Donnez en  km le rayon vecteur dans I J K ").newline();
+  Vecteur3 r;
+  for (int i = 1; i <= 3; ++i) {
+    c.write("      r[").writeInt(i).write("] = ");
+    r[i] = c.readReal();
+  }
+  double phi = Latitude(r);
+
+  c.line("     Donnez en  km/s les composantes du vecteur vitesse dans I, J, K").newline();
+  Vecteur3 V = LitComposantesVitesse(c);
+  c.newline(2);
+
+  // A position on the polar axis has no right ascension: any meridian will
+  // do, and 0 is taken (the position still comes out on the zenith axis).
+  double alpha = 0;
+  AscensionDroite(r[1], r[2], alpha);
+
+  // The general inverse, though for this orthonormal matrix it is the
+  // transpose.
+  Matrice3 M = MatriceRepereLocal(alpha, phi);
+  InverseMatrice(c, M, M);
+  ProduitMatriceVecteur(M, r, r);
+  ProduitMatriceVecteur(M, V, V);
+
+  EcrirePositionVitesse(
+      c, "     VOICI LES COMPOSANTES DANS E N Z DE LA POSITION-VITESSE (km et km/s", r, V);
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

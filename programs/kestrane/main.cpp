@@ -1,0 +1,43 @@
+// kestrane: orbital elements from the absolute launch conditions at a date
+// and hour.
+#include <string>
+
+#include "console.h"
+#include "dates.h"
+#include "parametres_tir.h"
+
+namespace {
+
+void Dialogue(Console& c) {
+  c.line("   CALCUL DES PARAMETRES ORBITAUX CONNAISSANT LES PARAMETRES DE TIR").newline(2);
+  c.line("   Repondez a la demande des conditions a l injection").newline();
+
+  c.write("   Rayon vecteur (en KM) = ");
+  double r = c.readReal();
+  c.write("   Vitesse de tir (km/s) = ");
+  double V = c.readReal();
+  c.write("   Angle de tir (degres) = ");
+  double gamma = c.readReal();
+  c.write("   Latitude du tir (degres) = ");
+  double phi = c.readReal();
+  c.write("   Longitude du tir (degres) = ");
+  double lambda = c.readReal();
+  c.write("   Azimut du tir (degres) = ");
+  double Az = c.readReal();
+  c.write("   Date du tir(1/10/92 >>>01101992) = ");
+  std::string date = c.readLine();
+  c.write("   Heure du tir (2h 5mn 15s >>>020515) = ");
+  std::string heure = c.readLine();
+  c.write("   Constante de gravitation (km3:s-2) = ");
+  double mu = c.readReal();
+
+  c.newline().line("                     RESULTATS").newline();
+  // The sidereal angle of the launch meridian follows from the J2000 day.
+  ResultatsDuTir(c, mu, JourJ2000(date, heure), r, V, gamma, Az, phi, lambda);
+  c.newline(2).line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

@@ -1,0 +1,31 @@
+// morvetta: calendar date and hour of a J2000 day.
+#include "console.h"
+#include "date_calendaire.h"
+
+namespace {
+
+void Dialogue(Console& c) {
+  c.newline(2).line("               CONVERSION DATE JULIENNE EN DATE NORMALE").newline(3);
+  c.write("     Donnez la date julienne  =");
+  double jours = c.readReal();
+  c.newline(2);
+
+  c.line("                                 RESULTAT").newline(2);
+  DateCalendaire d;
+  c.write("    La date julienne ").writeReal(jours);
+  if (DateDepuisJours(jours, d)) {
+    c.write(" est le ").writeInt(d.jour).write("/").writeInt(d.mois).write("/").writeInt(d.annee);
+    c.write(" a ").writeInt(d.heure).write(" h ").writeInt(d.minute).write(" mn ");
+    c.writeInt(d.seconde).write(" s");
+  } else {
+    // The calendar table covers 1 January 1900 to 1 January 2100.
+    c.write(" est hors du calendrier (1900 a 2099)");
+  }
+  c.newline(3);
+  c.line("                Pour fermer la fenetre appuyer sur une touche");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -1,0 +1,42 @@
+// nordaval: position and velocity from the local frame E, N, Z at a point of
+// given right ascension and latitude to the inertial frame I, J, K.
+#include <numbers>
+
+#include "console.h"
+#include "dialogue_repere.h"
+#include "matrices.h"
+#include "repere_local.h"
+
+namespace {
+
+void Dialogue(Console& c) {
+  c.line("     Donnez en km le rayon vecteur scalaire").newline();
+  c.write("      r = ");
+  Vecteur3 r(0, 0, c.readReal());  // on the zenith axis
+  c.newline(2);
+
+  c.line("     Donnez en  km/s les composantes du vecteur vitesse absolue dans E, N, Z").newline();
+  Vecteur3 V = LitComposantesVitesse(c);
+  c.newline(2);
+
+  // The right ascension is the longitude of the point plus the Greenwich
+  // sidereal angle at the instant; the user supplies the sum.
+  c.line("     Donnez en degrés:").newline();
+  c.write("          L'ascension droite alpha0 = L0+lg(t0) = ");
+  double alpha0 = c.readRealKeep();
+  c.write("          la latitude du point d'injection lambda0= ");
+  double lambda0 = c.readRealKeep();
+  double phi = lambda0 * std::numbers::pi / 180;
+  double alpha = alpha0 * std::numbers::pi / 180;
+
+  Matrice3 M = MatriceRepereLocal(alpha, phi);
+  ProduitMatriceVecteur(M, r, r);
+  ProduitMatriceVecteur(M, V, V);
+
+  EcrirePositionVitesse(
+      c, "     VOICI LES COMPOSANTES DANS I,J,K DE LA POSITION-VITESSE (km et km/s", r, V);
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

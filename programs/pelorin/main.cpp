@@ -1,0 +1,64 @@
+// pelorin: launch conditions and launch instant, then the orbital elements
+// they give.
+#include <string>
+
+#include "console.h"
+#include "dates.h"
+#include "parametres_tir.h"
+
+namespace {
+
+// A prompt answered by a real, then a blank line.
+double Demande(Console& c, const char* question) {
+  c.write(question);
+  double valeur = c.readReal();
+  c.newline();
+  return valeur;
+}
+
+// The launch instant as a J2000 day: typed as such, or from a date and an
+// hour (echoed back). Any answer but o or n leaves it at 0.
+double InstantDuTir(Console& c) {
+  c.write("     Connaissez-vous la date julienne du tir ? (o/n)");
+  char reponse = c.readChar();
+  c.newline();
+  if (reponse == 'o') return Demande(c, "     Date julienne du tir en jours juliens decimaux 2000 :");
+  if (reponse != 'n') return 0;
+  c.write("     Date du tir (ex >>> 8 mai 98 =08051998) :");
+  std::string date = c.readLine();
+  c.newline();
+  c.write("     Heure du tir (ex >>> 2 h 13 mn 5 s =021305) :");
+  std::string heure = c.readLine();
+  c.newline();
+  double t = JourJ2000(date, heure);
+  c.write("     Je vous donne date julienne 2000 du tir =  ").writeReal(t).newline(2);
+  return t;
+}
+
+void Dialogue(Console& c) {
+  c.line("     CALCUL DES PARAMETRES ORBITAUX EN FONCTION DES CONDITIONS DE TIR");
+  c.line("                                 ********").newline();
+  double mu = Demande(c, "     Constante gravitationnelle de l astre principal (km3s-2) :");
+  double V = Demande(c, "     Vitesse absolue de tir en km/s :");
+  double r = Demande(c, "     Altitude de tir en km( / au centre ) :");
+  double gamma = Demande(c, "     Angle abolu de tir en degres :");
+  double Az = Demande(c, "     Azimut absolu de tir en degres :");
+  double phi = Demande(c, "     Latitude du point de tir en degres :");
+  double lambda = Demande(c, "     Longitudedu point de tir en degres :");
+  double t = InstantDuTir(c);
+
+  c.line("     Veuillez noter vos donnees avant effacement").newline();
+  c.line("     POUR CONTINUER ET OBTENIR LES RESULTATS APPUYEZ SUR UNE TOUCHE");
+  c.waitKey();
+  c.clear();
+
+  // The elements as kestrane computes and prints them, in the standard form.
+  c.line("                     RESULTATS").newline();
+  ResultatsDuTir(c, mu, t, r, V, gamma, Az, phi, lambda);
+  // The window stays up, inactive, until the user closes it.
+  c.endInactive();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

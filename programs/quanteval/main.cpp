@@ -1,0 +1,58 @@
+// quanteval: Julian date of a date and hour, in millennia, centuries and days.
+#include <string>
+
+#include "console.h"
+#include "controles_saisie.h"
+#include "dates.h"
+
+namespace {
+
+std::string DemanderDate(Console& c) {
+  for (;;) {
+    c.newline().line("     Donnez la date en 8 caracteres sous la forme suivante");
+    c.line("     12061987 pour le 12/06/1987").newline();
+    c.write("     ");
+    std::string date = c.readLine();
+    if (ControleDate(date)) return date;
+    c.line("     Date erronee").line("     Redonnez la date s.v.p");
+  }
+}
+
+std::string DemanderHeure(Console& c) {
+  for (;;) {
+    c.newline().write("     Donnez l").line("heure sous la forme 082303 pour 08h 23mn03s").newline();
+    c.write("     ");
+    std::string heure = c.readLine();
+    if (ControleHeure(heure)) return heure;
+    c.write("     L").line("heure est erronee");
+    c.write("     Redonnez l").line("heure s.v.p");
+  }
+}
+
+void Dialogue(Console& c) {
+  c.line("         Cette procedure donne la date julienne");
+  c.line("         pour les annees 1900 a 2099 incluses").newline(2);
+  c.line("     Le resultat est exprime:");
+  c.line("        En fraction de millenaire avec comme origine");
+  c.line("        le 01/01/2000 a 12 heures");
+  c.line("        En siecles juliens origine le 01/01/2000 a 12 h");
+  c.line("        En jours juliens origine le 01/01/2000 a 12 h");
+  c.line("        En jours juliens classiques avec comme origine");
+  c.line("        JJ2415020 qui commence le 31/12/1989 a 12 h").newline(2);
+  std::string date = DemanderDate(c);
+  std::string heure = DemanderHeure(c);
+
+  double millenaires, siecles, jours, julien;
+  JoursDepuisDate(date, heure, millenaires, siecles, jours, julien);
+  c.newline().write("     La date julienne en millenaire du ").write(date).write(" est:");
+  c.writeReal(millenaires).newline().newline();
+  c.write("                      en siecles juliens:").writeReal(siecles).newline().newline();
+  c.write("                      en jours juliens anciens:").writeReal(julien).newline().newline();
+  c.write("                      en jours juliens nouveaux:").writeReal(jours).newline().newline();
+  c.line("               Pour quitter appuyez sur une touche");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -1,0 +1,34 @@
+// quintarde: Greenwich sidereal time of a date and hour (second layout).
+#include <numbers>
+#include <string>
+
+#include "console.h"
+#include "date_calendaire.h"
+#include "dates.h"
+
+namespace {
+
+void Dialogue(Console& c) {
+  c.newline(2).line("           CE PROGRAMME DONNE L'HEURE SIDERALE DE GREENWICH").newline();
+  c.line("                           **************").newline();
+  c.write("     Donnez la date (12 mai 95 = 12051995) :");
+  std::string date = c.readLine();
+  c.newline(2);
+  c.write("     Donnez l heure (2 h 45 mn 7 s = 024507)  :");
+  std::string heure = c.readLine();
+  double jours = JourJ2000(date, heure);
+
+  c.newline(2).line("                           VOICI LE RESULTAT").newline();
+  EcrireLigneInstant(c, jours);
+  c.newline(2);
+  double angle = HeureSiderale(c, date, heure, 0) * 180 / std::numbers::pi;
+  c.write("     Heure siderale de Greenwich= ").writeFixed(angle, 5, 2).write(" degres").newline();
+  c.newline(2).line("     Avec une precision de l ordre de 0.01 degre").newline();
+  c.line("                           **************").newline();
+  c.line("     Pour quitter le programme appuyez sur une touche quelconque");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -1,0 +1,55 @@
+// sormadin: J2000 day of a date and hour.
+#include <string>
+
+#include "console.h"
+#include "controles_saisie.h"
+#include "dates.h"
+
+namespace {
+
+std::string DemanderDate(Console& c) {
+  for (;;) {
+    c.line("     Donnez la date en 8 caractères sous la forme suivante");
+    c.line("     12061987 pour le 12/06/1987").newline();
+    c.write("            DATE ? = ");
+    std::string date = c.readLine();
+    if (ControleDate(date)) return date;
+    c.line("     Date erronee").line("     Redonnez la date s.v.p");
+  }
+}
+
+std::string DemanderHeure(Console& c) {
+  for (;;) {
+    c.newline().write("     Donnez l").line("heure sous la forme 082303 pour 8h 23mn 3s").newline();
+    c.write("            HEURE ? = ");
+    std::string heure = c.readLine();
+    if (ControleHeure(heure)) return heure;
+    c.write("     L").line("heure est erronee");
+    c.write("     Redonnez l").line("heure s.v.p");
+  }
+}
+
+void Dialogue(Console& c) {
+  c.newline(2).line("            *******************************************");
+  c.line("            *  Cette procédure donne la date julienne *");
+  c.line("            *  pour les années 1900 a 2099 incluses   *");
+  c.line("            *******************************************").newline(2);
+  c.line("     Le résultat est exprimé:");
+  c.line("     En jours juliens: origine le 01/01/2000 à 12 h").newline(2);
+  std::string date = DemanderDate(c);
+  std::string heure = DemanderHeure(c);
+  double jours = JourJ2000(date, heure);
+
+  c.newline().line(" *******************************************************************").newline();
+  c.write("         La date julienne en jours du ").write(date).write(" à ").write(heure);
+  c.line(" est:").newline(2);
+  c.write("         DATE JULIENNE (origine 2000 ) : ").writeFixed(jours, 12, 7).line(" JOURS");
+  c.newline().line(" *******************************************************************");
+  c.newline().line("          NOTEZ LE RESULTAT ET RECOPIEZ DANS LE CADRE ROUGE").newline(2);
+  c.line("                Pour quitter appuyez sur une touche");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

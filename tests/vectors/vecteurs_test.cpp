@@ -1,0 +1,136 @@
+#include "vecteurs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+#include "console.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// A console on strings, to read back the lines a routine writes.
+struct ConsoleCapture {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console{in, out};
+  std::string text() {
+    console.flush();
+    return out.str();
+  }
+};
+
+void ExpectVecteur(const Vecteur3& v, double x, double y, double z) {
+  EXPECT_DOUBLE_EQ(v[1], x);
+  EXPECT_DOUBLE_EQ(v[2], y);
+  EXPECT_DOUBLE_EQ(v[3], z);
+}
+
+TEST(Vecteurs, AlgebreEtResultatSurUnOperande) {
+  Vecteur3 a(1, 0, 0), b(0, 1, 0), c;
+  ProduitVectoriel(a, b, c);
+  ExpectVecteur(c, 0, 0, 1);
+  ProduitVectoriel(a, b, a);  // result written over the first operand
+  ExpectVecteur(a, 0, 0, 1);
+
+  Vecteur3 p(2, -3, 5), q(-7, 11, 13);
+  ProduitVectoriel(p, q, p);
+  ExpectVecteur(p, -3 * 13 - 5 * 11, 5 * -7 - 2 * 13, 2 * 11 - -3 * -7);
+
+  Vecteur3 s(1, 2, 3);
+  SommeVecteurs(s, Vecteur3(10, 20, 30), s);
+  ExpectVecteur(s, 11, 22, 33);
+  MultiplieScalaire(-2, s, s);
+  ExpectVecteur(s, -22, -44, -66);
+
+  EXPECT_DOUBLE_EQ(Norme(Vecteur3(3, 4, 0)), 5);
+  EXPECT_DOUBLE_EQ(ProduitScalaire(Vecteur3(3, 4, 0), Vecteur3(1, 1, 0)), 7);
+}
+
+TEST(Vecteurs, VecteurUnitaire) {
+  Vecteur3 u(0, -3, 4);
+  VecteurUnitaire(u, u);
+  ExpectVecteur(u, 0, -0.6, 0.8);
+  Vecteur3 nul;
+  VecteurUnitaire(Vecteur3(), nul);  // no direction: stays null, no infinity
+  ExpectVecteur(nul, 0, 0, 0);
+}
+
+TEST(Vecteurs, AngleVecteurs) {
+  struct Cas {
+    Vecteur3 a, b;
+    double angle;
+  };
+  const Cas cas[] = {
+      {{1, 0, 0}, {0, 1, 0}, Pi / 2}, {{1, 0, 0}, {-2, 0, 0}, Pi},       {{3, 0, 0}, {5, 0, 0}, 0},
+      {{1, 1, 0}, {0, 2, 0}, Pi / 4}, {{1, 2, 3}, {1, 2, 3.0000001}, 0},  // cosine within 1e-6 of 1
+  };
+  for (const Cas& c : cas) {
+    ConsoleCapture cap;
+    EXPECT_NEAR(AngleVecteurs(cap.console, c.a, c.b), c.angle, 1e-12);
+    EXPECT_EQ(cap.text(), "");
+  }
+}
+
+TEST(Vecteurs, AngleAvecUnVecteurNulEcritDeuxLignes) {
+  for (auto [a, b] :
+       {std::pair{Vecteur3(), Vecteur3(1, 0, 0)}, std::pair{Vecteur3(1, 0, 0), Vecteur3()}}) {
+    ConsoleCapture cap;
+    double angle = AngleVecteurs(cap.console, a, b);
+    EXPECT_EQ(cap.text(), "erreur:un des vecteurs est nul,angle ne\nsignifie rien\n");
+    EXPECT_EQ(angle, 0);
+  }
+}
+
+TEST(Vecteurs, ArcCosEtSesTolerances) {
+  struct Cas {
+    double x, attendu;
+  };
+  const Cas cas[] = {
+      {1, 0},           {-1, Pi},         {0, Pi / 2},   {0.0000005, Pi / 2}, {-0.0000005, Pi / 2},
+      {0.9999995, 0},   {-0.9999995, Pi}, {0.5, Pi / 3}, {-0.5, 2 * Pi / 3},  {1.0000005, 0},
+      {-1.0000005, Pi}, {2, 0},           {-2, Pi},  // beyond the tolerance: taken as +-1
+  };
+  for (const Cas& c : cas) EXPECT_NEAR(ArcCos(c.x), c.attendu, 1e-14) << "x = " << c.x;
+  EXPECT_EQ(ArcCos(0.9999995), 0);  // exactly, not the true arc cosine
+  EXPECT_FALSE(std::isnan(ArcCos(NAN)));
+}
+
+TEST(Vecteurs, ArcCosSuitLaVraieFonctionHorsTolerances) {
+  for (double x = -0.999999; x <= 0.999999; x += 0.0123457) {
+    if (std::fabs(x) < 0.000001) continue;
+    EXPECT_NEAR(ArcCos(x), std::acos(x), 1e-12) << "x = " << x;
+  }
+}
+
+TEST(Vecteurs, ArcSinEtSesTolerances) {
+  struct Cas {
+    double x, attendu;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {0, 0, ""},
+      {0.5, Pi / 6, ""},
+      {-0.5, -Pi / 6, ""},
+      {0.9, std::asin(0.9), ""},
+      {1, Pi / 2, ""},
+      {-1, -Pi / 2, ""},
+      {0.9999995, Pi / 2, ""},
+      {-1.0000005, -Pi / 2, ""},
+      {1.5, Pi / 2, "Argument de arccos invalide\n"},  // reported, then taken as 1
+      {-3, -Pi / 2, "Argument de arccos invalide\n"},
+  };
+  for (const Cas& c : cas) {
+    ConsoleCapture cap;
+    EXPECT_NEAR(ArcSin(cap.console, c.x), c.attendu, 1e-14) << "x = " << c.x;
+    EXPECT_EQ(cap.text(), c.message) << "x = " << c.x;
+  }
+  ConsoleCapture cap;
+  EXPECT_EQ(ArcSin(cap.console, -0.9999995), -Pi / 2);
+}
+
+}  // namespace
