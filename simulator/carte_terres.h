@@ -26,7 +26,9 @@ using Polygone = std::vector<Contour>;
 
 // Reads outlines in the text form of simulator/data/terres.txt: a line "P"
 // opens a polygon, each following line is one ring of "lon,lat" pairs
-// separated by blanks, lines starting with '#' are comments.
+// separated by blanks, lines starting with '#' are comments. Longitudes run
+// on without a jump along a ring, so a ring that crosses the 180-degree
+// meridian has longitudes beyond 180 (or below -180).
 std::vector<Polygone> LireContours(const QString& texte);
 
 // The land outlines built into the program (Natural Earth 1:50m land).

@@ -50,3 +50,7 @@ QString ControleExcentricite(const QString& texte, double& e) {
 QString TexteReel(double valeur) {
   return LocaleFrancaise().toString(valeur, 'f', QLocale::FloatingPointShortest);
 }
+
+QString TexteArrondi(double valeur, int decimales) {
+  return LocaleFrancaise().toString(valeur, 'f', decimales);
+}

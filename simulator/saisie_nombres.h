@@ -25,3 +25,5 @@ QString ControleExcentricite(const QString& texte, double& e);
 
 // A real written with a decimal comma and no useless zeros ("0,52", "26500").
 QString TexteReel(double valeur);
+// A real rounded to `decimales` places, with a decimal comma ("-1508,83238").
+QString TexteArrondi(double valeur, int decimales);

@@ -27,11 +27,6 @@ QPushButton* Bouton(const QString& texte, const char* nom, QWidget* parent) {
   return bouton;
 }
 
-// A real rounded to `decimales` places, with a decimal comma.
-QString Arrondi(double valeur, int decimales) {
-  return QLocale(QLocale::French, QLocale::France).toString(valeur, 'f', decimales);
-}
-
 // The sentence on the band of latitudes, written as one text with blanks
 // where the two latitudes go; the latitudes are labels of their own laid over
 // the blanks.
@@ -129,12 +124,13 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   latitudeSud_ = Etiquette("", "Inclinaison", this);
   auto* phrase = new PhraseLatitudes(latitudeNord_, latitudeSud_, this);
 
-  auto* lectureCoord = new QHBoxLayout;
+  // The read-out of the current point, under its caption.
+  auto* lectureCoord = new QVBoxLayout;
+  lectureCoord->setSpacing(0);
   lectureCoord->addWidget(Etiquette("Cordonnées X et Y        temps en s", "legende_coord", this));
   coord_ = Etiquette("", "coord", this);
   coord_->setMinimumWidth(coord_->fontMetrics().horizontalAdvance("-000,00°   -00,00°   0000000 s"));
   lectureCoord->addWidget(coord_);
-  lectureCoord->addStretch();
 
   arret_ = Bouton("Arrêt simulation", "Arret_simu", this);
   auto* personnelle = Bouton("Simulation personnelle", "simu_pers", this);
@@ -180,10 +176,10 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
                              QString::number(simulation.periodes)};
   for (int k = 0; k < 6; ++k) valeurs_[k]->setText(textes[k]);
   instant_->setText(QString("Jour J2000 : %1\nTemps sidéral : %2°")
-                        .arg(Arrondi(trace.joursJ2000, 5), Arrondi(trace.angleSideralDegres, 4)));
+                        .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4)));
   const double bande = LatitudeMaximale(el.i);
-  latitudeNord_->setText(Arrondi(bande, 1) + "°");
-  latitudeSud_->setText(Arrondi(-bande, 1) + "°");
+  latitudeNord_->setText(TexteArrondi(bande, 1) + "°");
+  latitudeSud_->setText(TexteArrondi(-bande, 1) + "°");
   latitudeNord_->adjustSize();
   latitudeSud_->adjustSize();
   compteur_->clear();
@@ -218,7 +214,7 @@ void VueTrajectoires::afficherPoint(std::size_t numero) {
   }
   const PointTrace& p = carte_->points()[numero - 1];
   coord_->setText(QString("%1°   %2°   %3 s")
-                      .arg(Arrondi(p.longitude, 2), Arrondi(p.latitude, 2), Arrondi(p.temps, 0)));
+                      .arg(TexteArrondi(p.longitude, 2), TexteArrondi(p.latitude, 2), TexteArrondi(p.temps, 0)));
 }
 
 void VueTrajectoires::exporter() {

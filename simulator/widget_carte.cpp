@@ -77,16 +77,27 @@ const QImage& CarteTerre::fond() {
   peintre.setPen(Qt::NoPen);
   peintre.setBrush(CouleursCarte::Terre);
   for (const Polygone& polygone : TerresEmergees()) {
-    QPainterPath chemin;
-    chemin.setFillRule(Qt::OddEvenFill);
-    for (const Contour& contour : polygone) {
-      QPolygonF anneau;
-      anneau.reserve(static_cast<qsizetype>(contour.size()));
-      for (const PointGeographique& p : contour) anneau << PointCarte(p, size());
-      chemin.addPolygon(anneau);
-      chemin.closeSubpath();
+    // A polygon that runs beyond the 180-degree meridian is drawn once more
+    // one turn to the east or west; the picture's edges cut both copies.
+    double ouest = 180, est = -180;
+    for (const PointGeographique& p : polygone.front()) {
+      ouest = std::min(ouest, p.x());
+      est = std::max(est, p.x());
     }
-    peintre.drawPath(chemin);
+    for (double decalage : {-360.0, 0.0, 360.0}) {
+      if (est + decalage <= -180 || ouest + decalage >= 180) continue;
+      QPainterPath chemin;
+      chemin.setFillRule(Qt::OddEvenFill);
+      for (const Contour& contour : polygone) {
+        QPolygonF anneau;
+        anneau.reserve(static_cast<qsizetype>(contour.size()));
+        for (const PointGeographique& p : contour)
+          anneau << PointCarte({p.x() + decalage, p.y()}, size());
+        chemin.addPolygon(anneau);
+        chemin.closeSubpath();
+      }
+      peintre.drawPath(chemin);
+    }
   }
   return fond_;
 }

@@ -10,7 +10,11 @@
 // Output: comment lines start with '#'; a line "P" opens a polygon; each
 // following line until the next "P" is one ring of that polygon (the outer
 // boundary, then its holes), as "longitude,latitude" pairs in degrees with two
-// decimals, separated by blanks. Longitudes run from -180 to 180, east positive.
+// decimals, separated by blanks. Longitudes are east positive and run on
+// without a jump along each ring: a ring that crosses the 180-degree meridian
+// goes beyond 180 (or below -180), and the program draws it a second time one
+// turn to the west (or east). A ring around a pole (Antarctica) is closed
+// along the pole's latitude.
 
 import { readFileSync, writeFileSync } from "node:fs";
 
@@ -52,6 +56,36 @@ function ringPoints(arcIndexes) {
   return points;
 }
 
+// Makes the longitudes of a closed ring continuous: a step of more than 180
+// degrees between two points is a crossing of the 180-degree meridian.
+function unwrap(points) {
+  let offset = 0;
+  const out = [points[0]];
+  for (let k = 1; k < points.length; ++k) {
+    const step = points[k][0] - points[k - 1][0];
+    if (step > 180) offset -= 360;
+    if (step < -180) offset += 360;
+    out.push([points[k][0] + offset, points[k][1]]);
+  }
+  // Around a pole the ring ends one turn away from where it started: close it
+  // along the pole.
+  const turn = out[out.length - 1][0] - out[0][0];
+  if (Math.abs(turn) > 180) {
+    const meanLatitude = out.reduce((sum, p) => sum + p[1], 0) / out.length;
+    const pole = meanLatitude < 0 ? -90 : 90;
+    out.push([out[out.length - 1][0], pole], [out[0][0], pole], out[0]);
+  }
+  return out;
+}
+
+// A ring with no extent in latitude or longitude (a line along a pole that
+// the source keeps from its cutting at 180 degrees) encloses nothing.
+function isDegenerate(points) {
+  const lons = points.map((p) => p[0]);
+  const lats = points.map((p) => p[1]);
+  return Math.max(...lats) - Math.min(...lats) < 1e-6 || Math.max(...lons) - Math.min(...lons) < 1e-6;
+}
+
 function thin(points) {
   const kept = [points[0]];
   for (const p of points.slice(1, -1)) {
@@ -72,11 +106,16 @@ const lines = [
   "# Land outlines of the Earth: Natural Earth 1:50m land (public domain),",
   "# from the npm package world-atlas, converted by simulator/tools/convertir_terres.mjs.",
   "# 'P' opens a polygon; each following line is one ring (outer boundary, then holes)",
-  "# as longitude,latitude pairs in degrees.",
+  "# as longitude,latitude pairs in degrees, longitudes continuous along a ring (beyond 180",
+  "# where it crosses that meridian); rings around a pole are closed along the pole.",
 ];
 let pointCount = 0;
 for (const polygon of polygons) {
-  const rings = polygon.map((ring) => thin(ringPoints(ring))).filter((r) => r.length >= 4);
+  const rings = polygon
+    .map((ring) => ringPoints(ring))
+    .filter((points) => !isDegenerate(points))
+    .map((points) => thin(unwrap(points)))
+    .filter((r) => r.length >= 4);
   if (!rings.length) continue;
   lines.push("P");
   for (const ring of rings) {
