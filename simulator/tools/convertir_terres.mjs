@@ -86,6 +86,15 @@ function isDegenerate(points) {
   return Math.max(...lats) - Math.min(...lats) < 1e-6 || Math.max(...lons) - Math.min(...lons) < 1e-6;
 }
 
+// Unwrapping may move an outer ring by whole turns; its holes must follow it.
+function alignWith(outer, hole) {
+  const lons = outer.map((p) => p[0]);
+  const middle = (Math.min(...lons) + Math.max(...lons)) / 2;
+  const holeMiddle = hole.reduce((sum, p) => sum + p[0], 0) / hole.length;
+  const turns = Math.round((middle - holeMiddle) / 360);
+  return hole.map(([lon, lat]) => [lon + 360 * turns, lat]);
+}
+
 function thin(points) {
   const kept = [points[0]];
   for (const p of points.slice(1, -1)) {
@@ -115,7 +124,8 @@ for (const polygon of polygons) {
     .map((ring) => ringPoints(ring))
     .filter((points) => !isDegenerate(points))
     .map((points) => thin(unwrap(points)))
-    .filter((r) => r.length >= 4);
+    .filter((r) => r.length >= 4)
+    .map((ring, k, all) => (k === 0 ? ring : alignWith(all[0], ring)));
   if (!rings.length) continue;
   lines.push("P");
   for (const ring of rings) {
