@@ -77,10 +77,10 @@ TEST(ConditionsDeTir, RightAscensionOnTheAxes) {
   };
   const double fi60 = 60 * Degre;
   const Cas cas[] = {
-      {0.01, 0, 0},                          // positive x axis, y exactly 0
-      {0.01, Pi, 180},                       // negative x axis
-      {std::cos(fi60), fi60, 90},            // cos E = e: x exactly 0, y > 0
-      {std::cos(fi60), -fi60, -90},          // x exactly 0, y < 0
+      {0.01, 0, 0},                  // positive x axis, y exactly 0
+      {0.01, Pi, 180},               // negative x axis
+      {std::cos(fi60), fi60, 90},    // cos E = e: x exactly 0, y > 0
+      {std::cos(fi60), -fi60, -90},  // x exactly 0, y < 0
   };
   for (const Cas& k : cas) {
     ParametresOrbitaux el{7000, k.e, 0, 0, 0, k.fi, 10};
@@ -118,9 +118,9 @@ TEST(AscensionDroite, QuadrantsAxesAndThePolarAxis) {
     double alpha;  // degrees
   };
   const Cas cas[] = {
-      {1, 1, true, 45},    {-1, 1, true, 135},  {-1, -1, true, 225}, {1, -1, true, -45},
-      {0, 2, true, 90},    {0, -2, true, -90},  {-3, 0, true, 180},  {3, 0, true, 0},
-      {0, 0, false, 999},
+      {1, 1, true, 45},   {-1, 1, true, 135}, {-1, -1, true, 225},
+      {1, -1, true, -45}, {0, 2, true, 90},   {0, -2, true, -90},
+      {-3, 0, true, 180}, {3, 0, true, 0},    {0, 0, false, 999},
   };
   for (const Cas& k : cas) {
     double alpha = 999 * Degre;
@@ -152,10 +152,14 @@ double Ecart(const Vecteur3& a, const Vecteur3& b) {
 }
 
 // Difference of two angles in radians, folded into [-pi, pi].
-double EcartAngle(double a, double b) { return std::remainder(a - b, 2 * Pi); }
+double EcartAngle(double a, double b) {
+  return std::remainder(a - b, 2 * Pi);
+}
 
 // An angle (radians) more than 2 degrees away from 0 and 180.
-bool LoinDesAxes(double angle) { return std::fabs(std::remainder(angle, Pi)) > 2 * Degre; }
+bool LoinDesAxes(double angle) {
+  return std::fabs(std::remainder(angle, Pi)) > 2 * Degre;
+}
 
 // Angle from the ascending node to the point, radians.
 double ArgumentDeLatitude(const ParametresOrbitaux& el) {
@@ -167,8 +171,8 @@ double ArgumentDeLatitude(const ParametresOrbitaux& el) {
 // design): the anomaly near perigee and apogee, the node and the perigee
 // near the x axis or the node line, the point near its highest latitude.
 ParametresOrbitaux OrbiteAuHasard(std::mt19937& gen, bool apresApogee) {
-  std::uniform_real_distribution<double> a(6600, 42000), e(0.002, 0.8), i(2, 178),
-      angle(0, 360), anomalie(15, 165), date(-3000, 3000);
+  std::uniform_real_distribution<double> a(6600, 42000), e(0.002, 0.8), i(2, 178), angle(0, 360),
+      anomalie(15, 165), date(-3000, 3000);
   auto loinDesAxes = [&] {
     for (;;) {
       double x = angle(gen);
@@ -177,8 +181,8 @@ ParametresOrbitaux OrbiteAuHasard(std::mt19937& gen, bool apresApogee) {
   };
   for (;;) {
     double fi = anomalie(gen) + (apresApogee ? 180 : 0);
-    ParametresOrbitaux el = Elements(a(gen), e(gen), i(gen), loinDesAxes(), loinDesAxes(), fi,
-                                     date(gen));
+    ParametresOrbitaux el =
+        Elements(a(gen), e(gen), i(gen), loinDesAxes(), loinDesAxes(), fi, date(gen));
     if (std::fabs(std::cos(ArgumentDeLatitude(el))) > 0.1) return el;
   }
 }

@@ -28,8 +28,8 @@ struct Resultat {
 Resultat Elements(const Tir& tir, double mu = MuTerre) {
   ConsoleCapture cap;
   Resultat res;
-  ParametresDepuisTir(cap.console, mu, tir.t, tir.r, tir.V, tir.gamma, tir.Az, tir.phi,
-                      tir.lambda, res.P);
+  ParametresDepuisTir(cap.console, mu, tir.t, tir.r, tir.V, tir.gamma, tir.Az, tir.phi, tir.lambda,
+                      res.P);
   res.lignes = cap.text();
   return res;
 }
@@ -48,7 +48,9 @@ double AscensionDuTir(const Tir& tir) {
   return (alpha < 0 ? alpha + 360 : alpha) * Degre;
 }
 
-double EcartAngle(double a, double b) { return std::remainder(a - b, 2 * Pi); }
+double EcartAngle(double a, double b) {
+  return std::remainder(a - b, 2 * Pi);
+}
 
 }  // namespace
 
@@ -69,11 +71,11 @@ TEST(ParametresDepuisTir, OrbitalPlaneFromLatitudeAndAzimuth) {
     double nodeShift;  // degrees from the launch meridian to the ascending node
   };
   const Cas cas[] = {
-      {0, 0, 10, 0, 90, 0},          // due north from the equator: polar orbit, node overhead
-      {0, 45, -30, 12.5, 45, 0},     // north-east
-      {0, -45, 75, -800, 135, 0},    // north-west: retrograde
-      {30, 90, 0, 3.25, 30, -90},    // due east at 30 N: the highest point of the orbit
-      {-30, 90, 140, 0, 30, 90},     // due east at 30 S: the lowest point
+      {0, 0, 10, 0, 90, 0},        // due north from the equator: polar orbit, node overhead
+      {0, 45, -30, 12.5, 45, 0},   // north-east
+      {0, -45, 75, -800, 135, 0},  // north-west: retrograde
+      {30, 90, 0, 3.25, 30, -90},  // due east at 30 N: the highest point of the orbit
+      {-30, 90, 140, 0, 30, 90},   // due east at 30 S: the lowest point
   };
   for (const Cas& k : cas) {
     Tir tir;
@@ -111,10 +113,10 @@ TEST(CorrigeTirAuPerigee, PerigeeDateOfHorizontalLaunches) {
   };
   const double circulaire = std::sqrt(MuTerre / 7000);
   const Cas cas[] = {
-      {8.5, 0, 0, true},            // perigee
+      {8.5, 0, 0, true},  // perigee
       {circulaire * 1.02, 0, 0, true},
-      {7.0, 0, 0.5, false},         // below circular speed: apogee
-      {8.5, 0.001, -1, false},      // a thousandth of a degree above the horizon
+      {7.0, 0, 0.5, false},     // below circular speed: apogee
+      {8.5, 0.001, -1, false},  // a thousandth of a degree above the horizon
   };
   for (const Cas& k : cas) {
     Tir tir;
@@ -143,8 +145,10 @@ TEST(CorrigeTirAuPerigee, TinyPerigeeDatesBecomeZero) {
 
 TEST(VerifieTirElliptique, RefusesWhatHasNoEllipse) {
   const std::string fin = "   Pas de parametres orbitaux pour ces conditions de tir\n";
-  const std::string positifs = "   Rayon vecteur et constante de gravitation doivent etre positifs\n";
-  const std::string liberation = "   Vitesse de tir egale ou superieure a la vitesse de liberation\n";
+  const std::string positifs =
+      "   Rayon vecteur et constante de gravitation doivent etre positifs\n";
+  const std::string liberation =
+      "   Vitesse de tir egale ou superieure a la vitesse de liberation\n";
   const std::string nulle = "   Vitesse de tir nulle : le corps tombe sans orbite\n";
   const double echappement = std::sqrt(2 * MuTerre / 7000);
   struct Cas {
