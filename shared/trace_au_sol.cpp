@@ -38,7 +38,9 @@ void PositionGeographique(double X, double Y, double Z, double& longitude, doubl
   }
   longitude = lambda * 180 / Pi;
   if (longitude > 180) longitude = longitude - 360;
-  latitude = std::atan(Z / rho) * 180 / Pi;
+  // Adding +0 turns a null latitude of negative sign (from Z = -0 on an
+  // equatorial orbit) into a plain 0, which prints without a minus sign.
+  latitude = std::atan(Z / rho) * 180 / Pi + 0.0;
 }
 
 PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double t) {

@@ -103,6 +103,7 @@ TEST(TraceAuSol, OnePeriodInFourStepsStartsAndEndsAtPerigee) {
 TEST(TraceAuSol, EquatorialOrbitStaysOnTheEquator) {
   for (const PointTrace& p : TraceAuSol({7000, 0.2, 0, 35, 120}, 1.0, 2, 12)) {
     EXPECT_EQ(p.latitude, 0);
+    EXPECT_FALSE(std::signbit(p.latitude)) << "a null latitude prints as 0.00, not -0.00";
   }
 }
 

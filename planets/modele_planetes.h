@@ -1,0 +1,63 @@
+// The algorithm of the planet model and the data that set one planet apart
+// from another (coefficient tables, long-period terms, the Earth's rules,
+// the wording of the printed block). Inside the planet library only.
+#pragma once
+
+#include <string>
+
+#include "parametres_orbitaux.h"
+#include "planetes.h"
+#include "vecteurs.h"
+
+// c0 + c1 t + c2 t^2 + c3 t^3, t in Julian millennia from J2000.
+struct Polynome {
+  double c0, c1, c2, c3;
+};
+
+// Coefficients of sin X, cos X, sin 2X and cos 2X in a long-period term.
+struct TermesPeriodiques {
+  double sinX = 0, cosX = 0, sin2X = 0, cos2X = 0;
+};
+
+// Long-period perturbations of a giant planet (great inequality of
+// Jupiter-Saturne, the Uranus-Neptune pair), argument X = vitesse t + phase.
+struct Perturbations {
+  double vitesse, phase;         // rad per millennium, rad
+  double derivePolynomeA;        // secular term of a, AU per millennium
+  TermesPeriodiques a;           // AU
+  TermesPeriodiques e;           // unitless
+  TermesPeriodiques perihelieE;  // rad, times e (divided by e when applied)
+  TermesPeriodiques lambda;      // rad
+};
+
+// Everything that is proper to one planet.
+struct DonneesPlanete {
+  const char* titre;  // first line of the printed block
+  Polynome lambda, k, h, q, p;
+  double demiGrandAxeUA;               // constant part of a, AU
+  const Perturbations* perturbations;  // null for Mercure to Mars
+  bool terre;                          // the Earth's rules: orbit in the reference plane, no node
+  bool deuxPointsArgumentA;            // "Argument nodal du perihelie:" in layout A
+  bool titreDecaleB;  // title indented by six blanks, then an empty line, in layout B
+  bool seulementA;    // prints layout A whichever layout is asked
+};
+
+// Table of planet n (1..8, the order of NomsPlanetes).
+const DonneesPlanete& DonneesDePlanete(int numero);
+
+// What one evaluation of the model gives.
+struct EtatPlanete {
+  ParametresOrbitaux par;  // a km, e, i, w, W, fi rad, tp J2000 day
+  Vecteur3 r, v;           // km, km/s
+  double longitude = 0;    // heliocentric longitude L, rad, [0, 2 pi)
+  double latitude = 0;     // heliocentric latitude B, rad
+  double joursJ2000 = 0;   // the date of the evaluation
+};
+
+// The model at t millennia (J2000 day d), Kepler's iteration started at fiDepart.
+EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double millenaires, double joursJ2000,
+                          double mu, double fiDepart);
+
+// The planet's block in the given layout; `date` is printed as typed.
+void EcritBlocPlanete(Console& console, const DonneesPlanete& planete, Disposition disposition,
+                      const std::string& date, const EtatPlanete& etat);

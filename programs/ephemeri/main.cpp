@@ -1,0 +1,64 @@
+// ephemeri: elements, next perihelion passage, heliocentric position and
+// velocity, longitude and latitude of one planet at a date and hour.
+#include <string>
+
+#include "console.h"
+#include "parametres_orbitaux.h"
+#include "planetes.h"
+#include "vecteurs.h"
+
+namespace {
+
+// Gravitational parameter of the Sun used by this program, km^3/s^2.
+constexpr double MuSoleil = 1.3272e11;
+
+void Introduction(Console& c) {
+  c.line("      Ce programme donne les ephemerides des planetes sauf");
+  c.line("      Pluton.La precision est pour Mercure,Venus,Terre,Mars");
+  c.line("      et Saturne meilleure que le 1/50 de degre.Jupiter,Uranus");
+  c.line("      et Neptune sont connues au 1/10 de degre.");
+  c.newline();
+  c.line("      Faites votre choix en donnant le nom de la planete,ou si");
+  c.line("      vous voulez quitter frapper:fin");
+  c.newline();
+  c.line("      ATTENTION:Aucune protection prevue contre l''erreur dans");
+  c.line("      l''ecriture des donnees");
+  c.newline();
+}
+
+void Dialogue(Console& c) {
+  c.clear();
+  Introduction(c);
+
+  // Date and hour are asked even for a name that is not a planet; the
+  // question comes again until a planet is named.
+  int k = 0;
+  std::string date, heure;
+  while (k == 0) {
+    c.write("     Choix de la PLANETE (ecrire en minuscules):?");
+    std::string reponse = c.readLine();
+    if (reponse == "fin") {
+      c.endInactive();
+      return;
+    }
+    c.newline().line("   Date sous la forme 09081987 pour le 9 aout 1987").newline();
+    c.write("     DATE=?");
+    date = c.readLine();
+    c.newline().line("   Heure sous la forme 060745 pour 6h7mn45s").newline();
+    c.write("     HEURE=?");
+    heure = c.readLine();
+    c.newline();
+    k = NumeroPlanete(reponse);
+  }
+
+  c.clear();
+  ParametresOrbitaux par;  // cleared: Kepler's iteration starts from E = 0
+  Vecteur3 r, v;
+  CaracteristiquesPlanete(k, c, date, heure, MuSoleil, 1, Disposition::A, par, r, v);
+  c.newline().line("     POUR CONTINUER FRAPPER UNE TOUCHE");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

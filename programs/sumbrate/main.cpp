@@ -1,0 +1,123 @@
+// sumbrate: orbital elements of an elliptic orbit from a position and a
+// velocity typed in km and km/s at a date and hour.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "console.h"
+#include "parametres_orbitaux.h"
+#include "vecteurs.h"
+
+namespace {
+
+// What the user typed, in km, km/s and km^3/s^2.
+struct Donnees {
+  double MU = 0;
+  std::string date, heure;
+  Vecteur3 r, V;
+};
+
+Vecteur3 LireVecteur(Console& c, const char* nom) {
+  Vecteur3 v;
+  for (int i = 1; i <= 3; ++i) {
+    c.write("          ").write(nom).write("[").writeInt(i).write("]=");
+    v[i] = c.readReal();
+  }
+  return v;
+}
+
+Donnees LireDonnees(Console& c) {
+  Donnees d;
+  c.line("   Ce programme ne calcule que des trajectoires elliptiques ou circulaires").newline();
+  c.line("Donnez la valeur de la constante de gravitation MU en Km3 s-2");
+  c.write("MU = ");
+  d.MU = c.readReal();
+  c.write("Date du tir sous forme string 12051995 pour le 12 mai 1995 : ");
+  d.date = c.readLine();
+  c.write("Heure du tir sous forme string 020345 pour 2 h 3 mn 45 s");
+  d.heure = c.readLine();
+  c.line("Donnez ci-dessous les composantes en Km ou Km/s de").newline();
+  c.line("   Du rayon vecteur r");
+  d.r = LireVecteur(c, "r");
+  c.line("   Du vecteur vitesse V");
+  d.V = LireVecteur(c, "V");
+  c.newline(2);
+  return d;
+}
+
+// A null position, or a velocity null or along the position, has no orbital
+// plane: the elements would come from divisions by zero.
+bool SansPlanOrbital(const Donnees& d) {
+  Vecteur3 h;
+  ProduitVectoriel(d.r, d.V, h);
+  return Norme(h) <= 1e-10 * Norme(d.r) * Norme(d.V);
+}
+
+// Specific energy in the typed units; not negative for a parabola, a
+// hyperbola, or any MU <= 0.
+bool NonElliptique(const Donnees& d) {
+  double energie = (Norme(d.V) * Norme(d.V)) / 2 - d.MU / Norme(d.r);
+  return !(energie < 0);
+}
+
+// Asks until the state describes an ellipse.
+Donnees LireEtatElliptique(Console& c) {
+  for (;;) {
+    Donnees d = LireDonnees(c);
+    if (SansPlanOrbital(d)) {
+      c.line("??????Revoyez vos donnees: ???rayon vecteur nul ou vitesse parallele au rayon");
+    } else if (NonElliptique(d)) {
+      c.write("??????Revoyez vos donnees ou vos unites: ???trajectoire hyperbolique");
+    } else {
+      return d;
+    }
+  }
+}
+
+void EcrireResultat(Console& c, const char* libelle, double valeur, const char* unite) {
+  c.write(libelle).writeReal(valeur).write(unite).newline(2);
+}
+
+double EnDegres(double x) {
+  return x * 180 / std::numbers::pi;
+}
+
+void Dialogue(Console& c) {
+  Donnees d = LireEtatElliptique(c);
+
+  // The elements are computed in metres and seconds.
+  double MU = d.MU * 1000000000;
+  Vecteur3 r, V;
+  for (int i = 1; i <= 3; ++i) {
+    r[i] = d.r[i] * 1000;
+    V[i] = d.V[i] * 1000;
+  }
+  ParametresOrbitaux P;
+  ParametresDepuisRV(c, r, V, d.date, d.heure, MU, P);
+
+  c.line("   NB En cas d erreur il est possible que la trajectoire ne soit pas elliptique");
+  c.line("   Verifiez alors vos donnees").newline();
+  c.line("    Pour continuer appuyez sur une touche");
+  c.waitKey();
+  c.newline();
+  c.line("         *********  VOICI LES RESULTATS ********").newline(2);
+
+  EcrireResultat(c, "   Demi grand-axe a = ", P.a / 1000, " km");
+  EcrireResultat(c, "   Excentricite e =", P.e, "");
+  EcrireResultat(c, "   Inclinaison orbitale en i = ", EnDegres(P.i), " degres");
+  EcrireResultat(c, "   Argument nodal du perigee w = ", EnDegres(P.w), " degres");
+  EcrireResultat(c, "   Longitude vernale du noeud W= ", EnDegres(P.W), " degres");
+  EcrireResultat(c, "   Anomalie excentrique de la position fi = ", EnDegres(P.fi), " degres");
+  EcrireResultat(c, "   Premier passage au perigee tp = ", P.tp, " jour juliens");
+
+  c.line("            Pour quitter appuyez sur une touche").newline();
+  c.line("         Si vous voulez connaitre la date calendaire");
+  c.line("    convertissez les jours juliens en date normale grace a BREVALON.EXE");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}
