@@ -267,6 +267,12 @@ TEST(Injectio, NearlyCircularOrbitIsInjectedAtTheTypedDate) {
   }
 }
 
+// The calendar covers 1900 to 2099; beyond it the date line says so.
+TEST(Injectio, InstantOutsideTheCalendar) {
+  Lignes l = Dialogue("injectio", "7000\n0\n30\n0\n40\n0\n40000\n\n");
+  EXPECT_TRUE(Contient(l, "    Date normale d injection: hors du calendrier (1900 a 2099)"));
+}
+
 TEST(Injectio, NonEllipticElementsEndWithAClearLine) {
   for (const char* elements : {"7000\n1\n", "7000\n1.5\n", "-7000\n0.1\n", "0\n0.1\n"}) {
     Lignes l = Dialogue("injectio", std::string(elements) + "30\n0\n40\n0\n0\n\n");
