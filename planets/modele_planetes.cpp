@@ -78,10 +78,11 @@ double AnomalieExcentrique(double M, double e, double depart) {
   return E;
 }
 
-}  // namespace
-
-EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double t, double d, double mu,
-                          double fiDepart) {
+// Elements of the planet at t millennia (J2000 day d): mean elements, the
+// long-period terms of a giant planet, Kepler's equation from fiDepart, and
+// the next perihelion passage.
+ParametresOrbitaux ElementsALaDate(const DonneesPlanete& planete, double t, double d, double mu,
+                                   double fiDepart) {
   double lambda = ValeurPolynome(planete.lambda, t);
   double k = ValeurPolynome(planete.k, t);
   double h = ValeurPolynome(planete.h, t);
@@ -91,8 +92,7 @@ EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double t, double d, dou
   const Perturbations* pert = planete.perturbations;
   double X = pert ? pert->vitesse * t + pert->phase : 0;
 
-  EtatPlanete etat;
-  ParametresOrbitaux& par = etat.par;
+  ParametresOrbitaux par;
   double aUA = planete.demiGrandAxeUA;
   if (pert) aUA = aUA + pert->derivePolynomeA * t + ValeurTermes(pert->a, X);
   par.a = aUA * UniteAstronomique;
@@ -124,10 +124,17 @@ EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double t, double d, dou
   // n = sqrt(mu / a^3), in days.
   par.tp = d + par.a * std::sqrt(par.a / mu) * ((DeuxPi - par.fi) + par.e * std::sin(par.fi)) /
                    SecondesParJour;
+  return par;
+}
 
+}  // namespace
+
+EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double t, double d, double mu,
+                          double fiDepart) {
+  EtatPlanete etat;
+  etat.par = ElementsALaDate(planete, t, d, mu, fiDepart);
   Vecteur3 P, Q, normale;
-  RVDepuisParametres(mu, par, P, Q, normale, etat.r, etat.v);
-
+  RVDepuisParametres(mu, etat.par, P, Q, normale, etat.r, etat.v);
   etat.longitude = AngleQuadrant(etat.r[1], etat.r[2]);
   etat.latitude = planete.terre ? 0 : Latitude(etat.r);
   etat.joursJ2000 = d;

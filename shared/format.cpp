@@ -30,6 +30,7 @@ std::string formatInt(long long value) { return std::to_string(value); }
 std::string formatFixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return padLeft(nonFinite(value), width);
   decimals = std::clamp(decimals, 0, 30);
+  if (value == 0) value = 0;  // a negative zero prints like zero
   // printf rounds an exact half to even; the console rounds halves away from
   // zero (12.5:4:0 is 13), so an exact half is nudged outward first.
   double scaled = value * std::pow(10.0, decimals);

@@ -81,4 +81,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}

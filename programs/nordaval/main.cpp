@@ -39,4 +39,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Extended, Dialogue);
+}

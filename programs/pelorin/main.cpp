@@ -22,7 +22,8 @@ double InstantDuTir(Console& c) {
   c.write("     Connaissez-vous la date julienne du tir ? (o/n)");
   char reponse = c.readChar();
   c.newline();
-  if (reponse == 'o') return Demande(c, "     Date julienne du tir en jours juliens decimaux 2000 :");
+  if (reponse == 'o')
+    return Demande(c, "     Date julienne du tir en jours juliens decimaux 2000 :");
   if (reponse != 'n') return 0;
   c.write("     Date du tir (ex >>> 8 mai 98 =08051998) :");
   std::string date = c.readLine();
@@ -61,4 +62,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}

@@ -20,7 +20,10 @@ std::string DemanderDate(Console& c) {
 
 std::string DemanderHeure(Console& c) {
   for (;;) {
-    c.newline().write("     Donnez l").line("heure sous la forme 082303 pour 08h 23mn03s").newline();
+    c.newline()
+        .write("     Donnez l")
+        .line("heure sous la forme 082303 pour 08h 23mn03s")
+        .newline();
     c.write("     ");
     std::string heure = c.readLine();
     if (ControleHeure(heure)) return heure;
@@ -55,4 +58,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}

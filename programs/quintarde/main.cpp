@@ -31,4 +31,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}

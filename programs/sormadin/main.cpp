@@ -40,7 +40,9 @@ void Dialogue(Console& c) {
   std::string heure = DemanderHeure(c);
   double jours = JourJ2000(date, heure);
 
-  c.newline().line(" *******************************************************************").newline();
+  c.newline()
+      .line(" *******************************************************************")
+      .newline();
   c.write("         La date julienne en jours du ").write(date).write(" à ").write(heure);
   c.line(" est:").newline(2);
   c.write("         DATE JULIENNE (origine 2000 ) : ").writeFixed(jours, 12, 7).line(" JOURS");
@@ -52,4 +54,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}

@@ -26,3 +26,16 @@ inline double ValeurApres(const std::string& out, const std::string& label) {
   if (at == std::string::npos) return 0.0 / 0.0;
   return std::stod(out.substr(at + label.size()));
 }
+
+// The three 17-column components printed on the line that follows `titre`.
+struct Composantes {
+  double x[3] = {0.0 / 0.0, 0.0 / 0.0, 0.0 / 0.0};
+};
+inline Composantes VecteurApres(const std::string& out, const std::string& titre) {
+  Composantes v;
+  auto at = out.find(titre + "\n");
+  if (at == std::string::npos) return v;
+  std::string ligne = out.substr(at + titre.size() + 1, 4 + 3 * 17);
+  for (int i = 0; i < 3; ++i) v.x[i] = std::stod(ligne.substr(4 + 17 * i, 17));
+  return v;
+}

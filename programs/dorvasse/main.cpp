@@ -1,0 +1,113 @@
+// dorvasse: perifocal frame, position and velocity of a body on a
+// heliocentric orbit, its position given by an anomaly or a time since
+// perihelion (Kepler's equation).
+#include <cmath>
+#include <numbers>
+
+#include "console.h"
+#include "dialogue_elements.h"
+#include "parametres_orbitaux.h"
+#include "vecteurs.h"
+
+namespace {
+
+constexpr double MuSoleil = 132712440000;  // km^3/s^2
+constexpr double Pi = std::numbers::pi;
+constexpr int IterationsKepler = 1000;
+
+// Orbital period in days.
+double Periode(double a) {
+  return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / 86400;
+}
+
+// Kepler's equation E = M + e sin E by fixed-point iteration from `depart`,
+// a fixed number of times (it converges for 0 <= e < 1).
+double ResoutKepler(double M, double e, double depart) {
+  double Ea = depart;
+  for (int k = 0; k < IterationsKepler; ++k) Ea = M + e * std::sin(Ea);
+  return Ea;
+}
+
+// Eccentric anomaly in degrees from the true anomaly in degrees:
+// cos E = (cos v + e) / (1 + e cos v), E on the same half of the orbit as v.
+double DepuisAnomalieVraie(double teta, double e) {
+  double c = std::cos(DegresVersRadians(teta));
+  double fi = RadiansVersDegres(ArcCos((c + e) / (c * e + 1)));
+  return teta >= 180 ? 360 - fi : fi;
+}
+
+// The menu of the four ways to place the body; the eccentric anomaly in
+// degrees (0 for a choice outside the menu).
+double LirePosition(Console& c, double e, double T) {
+  c.line("     Pour donner la position sur l'orbite, quatre possibilités :");
+  c.line("            Anomalie excentrique en degrés de la position, tapez   1");
+  c.line("            Anomalie vraie  en degrés de la position, tapez   2");
+  c.line("            Temps depuis le périgée en jours décimaux, de la position, tapez   3");
+  c.line("            Anomalie moyenne M en degrés de la position, tapez   4");
+  c.write("     Donnez votre choix = ");
+  switch (c.readInt()) {
+    case 1:
+      c.write("   Anomalie excentrique de la position en degres fi= ");
+      return c.readReal();
+    case 2: {
+      c.write("   Anomalie vraie de la position en degres Teta = ");
+      double teta = c.readReal();
+      return DepuisAnomalieVraie(teta, e);
+    }
+    case 3: {
+      c.write("   Temps de vol, en jours décimaux, depuis le périgée Temps = ");
+      double t = c.readReal();
+      return RadiansVersDegres(ResoutKepler((t * 2 * Pi) / T, e, 0));
+    }
+    case 4: {
+      c.write("   Anomalie moyenne en degrés = ");
+      double M = DegresVersRadians(c.readReal());
+      return RadiansVersDegres(ResoutKepler(M, e, M));
+    }
+    default:
+      return 0;
+  }
+}
+
+void Dialogue(Console& c) {
+  ParametresOrbitaux el;
+  c.line("    Mouvement uniquement Heliocentrique avec Mus =13.271244 e10 km3/s-2");
+  c.line("    Calcul de R et V connaissant les Paramètres orbitaux").newline();
+  c.line("   Donnez les paramètres orbitaux, attention aux unites").newline();
+  el.a = LireReel(c, "   Demi grand-axe en KM >>>>>   a= ");
+  double T = Periode(el.a);
+  c.write("   La période orbitale est T = ");
+  EcrireReelOuNonDefini(c, T);
+  if (std::isfinite(T)) c.write("  Jours");
+  c.newline(2);
+  LireExcentriciteEtAngles(c, el);
+
+  el.fi = DegresVersRadians(LirePosition(c, el.e, T));
+  el.tp = 0;
+  c.newline();
+  c.line("      NB:Le temps de 1er Passage au perigee est pris nul").newline(2);
+  c.line("    Notez vos donnees, puis appuyez une touche pour continuer");
+  c.line("                 VOICI LES RESULTATS").newline(2);
+  c.waitKey();
+
+  AfficheEtat(c, CalculeEtat(MuSoleil, el));
+  c.newline();
+  c.line("    *****    RENSEIGNEMENTS COMPLEMENTAIRES      *******").newline();
+  c.write("    Anomalie de la position en degrés: fi =");
+  EcrireReelOuNonDefini(c, RadiansVersDegres(el.fi));
+  c.newline();
+  // Mean anomaly over the mean motion: the time since perigee in days.
+  c.write("    Temps depuis le périgée = ");
+  double t = (el.fi - el.e * std::sin(el.fi)) * ((T / 2) / Pi);
+  EcrireReelOuNonDefini(c, t);
+  if (std::isfinite(t)) c.write(" jours");
+  c.newline(3);
+  c.line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}

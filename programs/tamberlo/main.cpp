@@ -1,0 +1,34 @@
+// tamberlo: perifocal frame, position and velocity of a body on an orbit
+// around the Earth, from its elements and its eccentric anomaly.
+#include "console.h"
+#include "dialogue_elements.h"
+#include "parametres_orbitaux.h"
+
+namespace {
+
+constexpr double MuTerre = 398600;  // km^3/s^2
+
+void Dialogue(Console& c) {
+  ParametresOrbitaux el;
+  c.line("   Donnez les parametres orbitaux, attention aux les unites").newline();
+  el.a = LireReel(c, "   Demi grand-axe en KM >>>>>   a= ");
+  LireExcentriciteEtAngles(c, el);
+  el.fi = DegresVersRadians(LireReel(c, "   Anomalie excentrique de la position en degres fi= "));
+  el.tp = 0;
+
+  c.line("      NB:Le temps de 1er Passage au perigee est pris nul").newline(2);
+  c.line("    Notez vos donnees, puis appuyez une touche pour continuer");
+  c.waitKey();
+  c.line("                 VOICI LES RESULTATS").newline(2);
+
+  AfficheEtat(c, CalculeEtat(MuTerre, el));
+  c.newline(2);
+  c.line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
+  c.waitKey();
+}
+
+}  // namespace
+
+int main() {
+  return runConsoleProgram(RealForm::Standard, Dialogue);
+}
