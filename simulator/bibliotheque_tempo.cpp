@@ -7,7 +7,8 @@ namespace {
 // The exports are declared without regard to case: try the name as written,
 // then in lower case and capitalised.
 QFunctionPointer ResoudreSansCasse(QLibrary& bibliotheque, const QString& nom) {
-  const QString formes[] = {nom.toUpper(), nom.toLower(), nom.left(1).toUpper() + nom.mid(1).toLower()};
+  const QString formes[] = {nom.toUpper(), nom.toLower(),
+                            nom.left(1).toUpper() + nom.mid(1).toLower()};
   for (const QString& forme : formes) {
     if (QFunctionPointer f = bibliotheque.resolve(forme.toLatin1().constData())) return f;
   }
@@ -27,8 +28,9 @@ bool BibliothequeTempo::charger(const QStringList& candidats) {
     bibliotheque_.setFileName(candidat);
     if (bibliotheque_.load()) return resoudre();
   }
-  erreur_ = QString("La bibliothèque tempolib est introuvable.\n\nCherchée sous les noms :\n  %1\n\n"
-                    "Le programme va s'arrêter.")
+  erreur_ = QString(
+                "La bibliothèque tempolib est introuvable.\n\nCherchée sous les noms :\n  %1\n\n"
+                "Le programme va s'arrêter.")
                 .arg(candidats.join("\n  "));
   return false;
 }
@@ -39,15 +41,17 @@ bool BibliothequeTempo::resoudre() {
     QFunctionPointer* cible;
   };
   QFunctionPointer q = nullptr, g = nullptr, d = nullptr, h = nullptr;
-  const Export exports[] = {{"QUANTEVAL", &q}, {"GREENWICH", &g}, {"TESTEDATE", &d}, {"TESTEHEURE", &h}};
+  const Export exports[] = {
+      {"QUANTEVAL", &q}, {"GREENWICH", &g}, {"TESTEDATE", &d}, {"TESTEHEURE", &h}};
   QStringList manquantes;
   for (const Export& e : exports) {
     *e.cible = ResoudreSansCasse(bibliotheque_, e.nom);
     if (!*e.cible) manquantes << e.nom;
   }
   if (!manquantes.isEmpty()) {
-    erreur_ = QString("La bibliothèque %1 ne contient pas la fonction %2.\n\n"
-                      "Le programme va s'arrêter.")
+    erreur_ = QString(
+                  "La bibliothèque %1 ne contient pas la fonction %2.\n\n"
+                  "Le programme va s'arrêter.")
                   .arg(bibliotheque_.fileName(), manquantes.join(", "));
     bibliotheque_.unload();
     return false;

@@ -39,7 +39,7 @@ QPointF PointCarte(PointGeographique p, QSizeF taille) {
 }
 
 std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
-                                                         std::size_t nombre) {
+                                                          std::size_t nombre) {
   std::vector<std::vector<PointGeographique>> troncons;
   nombre = std::min(nombre, points.size());
   if (nombre == 0) return troncons;

@@ -44,4 +44,4 @@ QPointF PointCarte(PointGeographique p, QSizeF taille);
 // (interpolated) and the next one starts there on the opposite edge, so that
 // no line is drawn across the map.
 std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
-                                                         std::size_t nombre);
+                                                          std::size_t nombre);

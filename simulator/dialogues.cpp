@@ -20,8 +20,11 @@ bool DialoguesQt::question(QWidget* parent, const QString& titre, const QString&
 
 QString DialoguesQt::saisieTexte(QWidget* parent, const QString& titre, const QString& invite,
                                  const QString& texteInitial) {
-  bool accepte = false;
-  QString texte =
-      QInputDialog::getText(parent, titre, invite, QLineEdit::Normal, texteInitial, &accepte);
-  return accepte ? texte : QString();
+  QInputDialog boite(parent);
+  boite.setWindowTitle(titre);
+  boite.setLabelText(invite);
+  boite.setTextValue(texteInitial);
+  boite.setOkButtonText("OK");
+  boite.setCancelButtonText("Annuler");
+  return boite.exec() == QDialog::Accepted ? boite.textValue() : QString();
 }

@@ -50,8 +50,8 @@ int EcrireTout(int fd, const std::string& tampon) {
 
 std::string Enregistrement(const PointTrace& p) {
   char ligne[96];
-  const int n = std::snprintf(ligne, sizeof ligne, "%.3f,%.6f,%.6f\n", p.temps, p.longitude,
-                              p.latitude);
+  const int n =
+      std::snprintf(ligne, sizeof ligne, "%.3f,%.6f,%.6f\n", p.temps, p.longitude, p.latitude);
   return std::string(ligne, static_cast<std::size_t>(n));
 }
 
@@ -84,7 +84,8 @@ ResultatEcriture EcrireTraceCsv(const QString& chemin, const std::vector<PointTr
   const QByteArray nomTemporaire =
       QFile::encodeName(cible.absoluteDir().filePath(NomFichierTemporaire));
 
-  Descripteur fichier(::open(nomTemporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  Descripteur fichier(
+      ::open(nomTemporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fichier.fd() < 0) return {errno};
   int erreur = EcrireEnregistrements(fichier.fd(), points, progression);
   if (const int fermeture = fichier.fermer(); erreur == 0) erreur = fermeture;
@@ -128,10 +129,9 @@ QString TexteCompteur(const QString& nomFichier, std::size_t numero, std::size_t
 
 bool ExporterTrace(QWidget* parent, Dialogues& dialogues, const std::vector<PointTrace>& points,
                    const std::function<void(const QString&)>& compteur) {
-  const QString nom = dialogues
-                          .saisieTexte(parent, "Enregistrer la trace", "Entrez le nom du fichier",
-                                       "trace.csv")
-                          .trimmed();
+  const QString nom =
+      dialogues.saisieTexte(parent, "Enregistrer la trace", "Entrez le nom du fichier", "trace.csv")
+          .trimmed();
   if (nom.isEmpty()) return false;  // cancelled
   const QFileInfo cible(QDir::current().absoluteFilePath(nom));
   if (cible.exists() && !cible.isDir()) {
@@ -139,14 +139,15 @@ bool ExporterTrace(QWidget* parent, Dialogues& dialogues, const std::vector<Poin
                             "Remplacer le contenu de " + cible.fileName() + " ?"))
       return false;
   } else if (!cible.exists()) {
-    if (!dialogues.question(parent, "Créer le fichier ?",
-                            "Le fichier " + cible.fileName() + " n'existe pas. " +
-                                "Voulez-vous le créer ?"))
+    if (!dialogues.question(
+            parent, "Créer le fichier ?",
+            "Le fichier " + cible.fileName() + " n'existe pas. " + "Voulez-vous le créer ?"))
       return false;
   }
   // The counter is refreshed every 100 records and at the last one.
   const Progression progression = [&](std::size_t k, std::size_t total) {
-    if (compteur && (k % 100 == 0 || k == total)) compteur(TexteCompteur(cible.fileName(), k, total));
+    if (compteur && (k % 100 == 0 || k == total))
+      compteur(TexteCompteur(cible.fileName(), k, total));
   };
   const ResultatEcriture resultat = EcrireTraceCsv(cible.filePath(), points, progression);
   if (!resultat.reussi())

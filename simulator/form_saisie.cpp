@@ -21,8 +21,12 @@ struct Parametre {
   const char* texteInitial;
 };
 const Parametre Parametres[6] = {
-    {"Demi grand axe en Km", "26500"}, {"Excentricité", "0,52"}, {"Inclinaison", "102,2"},
-    {"ω", "270"},                      {"Longitude", "88,8"},    {"Nombre de périodes", "6"},
+    {"Demi grand axe en Km", "26500"},
+    {"Excentricité", "0,52"},
+    {"Inclinaison", "102,2"},
+    {"ω", "270"},
+    {"Longitude", "88,8"},
+    {"Nombre de périodes", "6"},
 };
 enum { DemiGrandAxe, Excentricite, Inclinaison, ArgumentPerigee, LongitudeNoeud, Periodes };
 
@@ -78,8 +82,8 @@ FormSaisie::FormSaisie(const BibliothequeTempo& tempo, Dialogues& dialogues, QWi
       0, 0);
   instant->addWidget(jour_, 1, 0);
   instant->addWidget(
-      Etiquette(" Entrez l'heure ex : 16h 01' 22'' sous la   forme : 160122 puis Entrée",
-                "Label2", 1, cadre),
+      Etiquette(" Entrez l'heure ex : 16h 01' 22'' sous la   forme : 160122 puis Entrée", "Label2",
+                1, cadre),
       2, 0);
   instant->addWidget(heure_, 3, 0);
   connect(jour_, &QLineEdit::returnPressed, this, [this] {

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   auto orbiscope =
       DemarrerOrbiscope(dialogues, CandidatsTempolib(QCoreApplication::applicationDirPath()));
   if (!orbiscope) return 1;
-  QObject::connect(orbiscope.get(), &Orbiscope::fin, &application, [] { QCoreApplication::exit(0); });
+  QObject::connect(orbiscope.get(), &Orbiscope::fin, &application,
+                   [] { QCoreApplication::exit(0); });
   return application.exec();
 }

@@ -150,9 +150,9 @@ void MenuPrincipal::montrerAPropos() {
   dialogues_.message(
       this, "À propos d'Orbiscope",
       "Orbiscope 1.0\n\n"
-      "Simulateur de traces au sol : le point de la Terre que survole un satellite,\n"
-      "pour six orbites types ou pour les paramètres orbitaux de votre choix.\n\n"
-      "L'orbite est une ellipse képlérienne (mu = 398600 km³/s²) ; la Terre tourne\n"
-      "d'un tour par jour sidéral (86164,1 s). Dates et temps sidéral : bibliothèque tempolib.\n\n"
+      "Simulateur de traces au sol : le point de la Terre que survole un satellite, pour six "
+      "orbites types ou pour les paramètres orbitaux de votre choix.\n\n"
+      "L'orbite est une ellipse képlérienne (mu = 398600 km³/s²) ; la Terre tourne d'un tour "
+      "par jour sidéral (86164,1 s). Dates et temps sidéral : bibliothèque tempolib.\n\n"
       "Carte : contours des terres Natural Earth (domaine public).");
 }

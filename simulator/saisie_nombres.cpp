@@ -52,5 +52,7 @@ QString TexteReel(double valeur) {
 }
 
 QString TexteArrondi(double valeur, int decimales) {
+  // A value that rounds to zero is written 0, never "-0,00".
+  if (std::abs(valeur) < 0.5 * std::pow(10.0, -decimales)) valeur = 0;
   return LocaleFrancaise().toString(valeur, 'f', decimales);
 }

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-extern const QString MessageVirgule;           // a point was typed
-extern const QString MessageNonNumerique;      // not a number
-extern const QString MessagePeriodes;          // number of periods outside 2 to 20
-extern const QString MessageDemiGrandAxe;      // semi-major axis not positive
-extern const QString MessageExcentricite;      // eccentricity outside [0, 1)
+extern const QString MessageVirgule;       // a point was typed
+extern const QString MessageNonNumerique;  // not a number
+extern const QString MessagePeriodes;      // number of periods outside 2 to 20
+extern const QString MessageDemiGrandAxe;  // semi-major axis not positive
+extern const QString MessageExcentricite;  // eccentricity outside [0, 1)
 
 inline constexpr int PeriodesMin = 2;
 inline constexpr int PeriodesMax = 20;

@@ -33,9 +33,10 @@ QPushButton* Bouton(const QString& texte, const char* nom, QWidget* parent) {
 class PhraseLatitudes : public QLabel {
  public:
   PhraseLatitudes(QLabel* nord, QLabel* sud, QWidget* parent)
-      : QLabel("Le lieu des points duviziés est compris entre les parallèles de latitude"
-               "                  et     ",
-               parent),
+      : QLabel(
+            "Le lieu des points duviziés est compris entre les parallèles de latitude"
+            "                  et     ",
+            parent),
         nord_(nord),
         sud_(sud) {
     setObjectName("lieu_points");
@@ -129,7 +130,8 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   lectureCoord->setSpacing(0);
   lectureCoord->addWidget(Etiquette("Cordonnées X et Y        temps en s", "legende_coord", this));
   coord_ = Etiquette("", "coord", this);
-  coord_->setMinimumWidth(coord_->fontMetrics().horizontalAdvance("-000,00°   -00,00°   0000000 s"));
+  coord_->setMinimumWidth(
+      coord_->fontMetrics().horizontalAdvance("-000,00°   -00,00°   0000000 s"));
   lectureCoord->addWidget(coord_);
 
   arret_ = Bouton("Arrêt simulation", "Arret_simu", this);
@@ -171,12 +173,13 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
 void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee& trace) {
   const ElementsTrace& el = simulation.elements;
   titre_->setText(simulation.titre);
-  const QString textes[6] = {TexteReel(el.a) + " km", TexteReel(el.e), TexteReel(el.i) + "°",
-                             TexteReel(el.w) + "°",   TexteReel(el.W) + "°",
-                             QString::number(simulation.periodes)};
+  const QString textes[6] = {TexteReel(el.a) + " km", TexteReel(el.e),
+                             TexteReel(el.i) + "°",   TexteReel(el.w) + "°",
+                             TexteReel(el.W) + "°",   QString::number(simulation.periodes)};
   for (int k = 0; k < 6; ++k) valeurs_[k]->setText(textes[k]);
-  instant_->setText(QString("Jour J2000 : %1\nTemps sidéral : %2°")
-                        .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4)));
+  instant_->setText(
+      QString("Jour J2000 : %1\nTemps sidéral : %2°")
+          .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4)));
   const double bande = LatitudeMaximale(el.i);
   latitudeNord_->setText(TexteArrondi(bande, 1) + "°");
   latitudeSud_->setText(TexteArrondi(-bande, 1) + "°");
@@ -214,7 +217,8 @@ void VueTrajectoires::afficherPoint(std::size_t numero) {
   }
   const PointTrace& p = carte_->points()[numero - 1];
   coord_->setText(QString("%1°   %2°   %3 s")
-                      .arg(TexteArrondi(p.longitude, 2), TexteArrondi(p.latitude, 2), TexteArrondi(p.temps, 0)));
+                      .arg(TexteArrondi(p.longitude, 2), TexteArrondi(p.latitude, 2),
+                           TexteArrondi(p.temps, 0)));
 }
 
 void VueTrajectoires::exporter() {

@@ -62,11 +62,14 @@ void CarteTerre::placerSatellite() {
   }
   const PointTrace& p = points_[dessines_ - 1];
   const QPointF centre = PointCarte({p.longitude, p.latitude}, size());
-  satellite_->move(qRound(centre.x()) - TailleSatellite / 2, qRound(centre.y()) - TailleSatellite / 2);
+  satellite_->move(qRound(centre.x()) - TailleSatellite / 2,
+                   qRound(centre.y()) - TailleSatellite / 2);
   satellite_->show();
 }
 
-void CarteTerre::resizeEvent(QResizeEvent*) { placerSatellite(); }
+void CarteTerre::resizeEvent(QResizeEvent*) {
+  placerSatellite();
+}
 
 const QImage& CarteTerre::fond() {
   if (fond_.size() == size()) return fond_;

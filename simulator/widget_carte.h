@@ -12,9 +12,9 @@
 
 // Colours of the map, from the 16-colour palette of the old display adapters.
 namespace CouleursCarte {
-inline const QColor Mer{0, 0, 128};        // navy
-inline const QColor Terre{0, 128, 0};      // green
-inline const QColor Grille{0, 128, 128};   // teal: meridians and parallels every 30 degrees
+inline const QColor Mer{0, 0, 128};       // navy
+inline const QColor Terre{0, 128, 0};     // green
+inline const QColor Grille{0, 128, 128};  // teal: meridians and parallels every 30 degrees
 inline const QColor Equateur{128, 128, 128};
 inline const QColor Bande{0, 255, 255};    // aqua: the parallels that bound the track
 inline const QColor Trace{255, 255, 0};    // yellow

@@ -8,11 +8,11 @@
 #include "dialogues.h"
 
 struct DialoguesEnregistres : Dialogues {
-  QStringList titres;   // title of every message and question, in order
-  QStringList textes;   // their texts
-  std::deque<bool> reponses;      // answers to the next questions (no when empty)
-  std::deque<QString> saisies;    // texts typed at the next prompts (cancel when empty)
-  QStringList invites;            // prompts of the text entries
+  QStringList titres;           // title of every message and question, in order
+  QStringList textes;           // their texts
+  std::deque<bool> reponses;    // answers to the next questions (no when empty)
+  std::deque<QString> saisies;  // texts typed at the next prompts (cancel when empty)
+  QStringList invites;          // prompts of the text entries
 
   void message(QWidget*, const QString& titre, const QString& texte) override {
     titres << titre;

@@ -10,7 +10,9 @@
 
 namespace {
 
-PointTrace Point(double longitude, double latitude) { return {0, longitude, latitude}; }
+PointTrace Point(double longitude, double latitude) {
+  return {0, longitude, latitude};
+}
 
 QColor Couleur(const QImage& image, double longitude, double latitude) {
   const QPointF p = PointCarte({longitude, latitude}, image.size());
@@ -40,7 +42,8 @@ class CarteTest : public QObject {
   void trackIsCutWhereItCrossesTheDateLine() {
     // Eastward across 180 (170 to -170 at latitudes 10 to 20): the crossing is
     // half-way, at latitude 15.
-    const auto est = TronconsTrace({Point(160, 5), Point(170, 10), Point(-170, 20), Point(-160, 25)}, 4);
+    const auto est =
+        TronconsTrace({Point(160, 5), Point(170, 10), Point(-170, 20), Point(-160, 25)}, 4);
     QCOMPARE(est.size(), std::size_t(2));
     QCOMPARE(est[0], (std::vector<QPointF>{{160, 5}, {170, 10}, {180, 15}}));
     QCOMPARE(est[1], (std::vector<QPointF>{{-180, 15}, {-170, 20}, {-160, 25}}));
@@ -80,7 +83,8 @@ class CarteTest : public QObject {
     CarteTerre carte;
     carte.resize(LargeurCarte * 2, HauteurCarte * 2);
     const QImage image = carte.grab().toImage();
-    QCOMPARE(Couleur(image, longitude, latitude), terre ? CouleursCarte::Terre : CouleursCarte::Mer);
+    QCOMPARE(Couleur(image, longitude, latitude),
+             terre ? CouleursCarte::Terre : CouleursCarte::Mer);
   }
 
   // A track across the date line is drawn on both edges, never across.
@@ -110,9 +114,8 @@ class CarteTest : public QObject {
   void inclinedGeosynchronousTrackIsAFigureEight() {
     const TraceCalculee trace = TracePreetablie(1);
     const auto& points = trace.points;
-    auto [ouest, est] = std::minmax_element(points.begin(), points.end(), [](auto& a, auto& b) {
-      return a.longitude < b.longitude;
-    });
+    auto [ouest, est] = std::minmax_element(
+        points.begin(), points.end(), [](auto& a, auto& b) { return a.longitude < b.longitude; });
     QVERIFY(est->longitude - ouest->longitude < 10);
     double nord = -90, sud = 90;
     for (const PointTrace& p : points) {
@@ -122,7 +125,8 @@ class CarteTest : public QObject {
     QVERIFY(std::abs(nord - 30) < 0.1 && std::abs(sud + 30) < 0.1);
     std::vector<double> noeuds;
     for (std::size_t k = 1; k < points.size(); ++k)
-      if ((points[k - 1].latitude < 0) != (points[k].latitude < 0)) noeuds.push_back(points[k].longitude);
+      if ((points[k - 1].latitude < 0) != (points[k].latitude < 0))
+        noeuds.push_back(points[k].longitude);
     QVERIFY(noeuds.size() >= 3);
     for (double noeud : noeuds) QVERIFY(std::abs(noeud - noeuds.front()) < 0.5);
     // The meridian of the eight is half-way between the extreme longitudes.

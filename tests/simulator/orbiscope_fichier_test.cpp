@@ -135,10 +135,13 @@ class FichierTest : public QObject {
   void unusableNamesGiveTheirMessage_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("message");
-    QTest::newRow("folder missing") << "absent/trace.csv" << "Ce chemin d'accès n'existe pas.";
-    QTest::newRow("a folder") << "." << "Ce nom de fichier est incorrect.";
+    QTest::newRow("folder missing") << "absent/trace.csv"
+                                    << "Ce chemin d'accès n'existe pas.";
+    QTest::newRow("a folder") << "."
+                              << "Ce nom de fichier est incorrect.";
     // Writing to the temporary file itself would empty it before the copy.
-    QTest::newRow("the temporary file") << NomFichierTemporaire << "Ce nom de fichier est incorrect.";
+    QTest::newRow("the temporary file")
+        << NomFichierTemporaire << "Ce nom de fichier est incorrect.";
     QTest::newRow("name too long") << QString(300, 'x') << "Ce nom de fichier est incorrect.";
   }
   void unusableNamesGiveTheirMessage() {

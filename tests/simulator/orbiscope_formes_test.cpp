@@ -89,13 +89,17 @@ class FormesTest : public QObject {
     QTest::addColumn<int>("ligne");
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("latitude");
-    QTest::newRow("navette") << 0 << "satellite classique Navette US" << "28,5°";
+    QTest::newRow("navette") << 0 << "satellite classique Navette US"
+                             << "28,5°";
     QTest::newRow("geosynchrone") << 1 << " Géosynchrone non équatorial en orbite circulaire"
                                   << "30,0°";
     QTest::newRow("geosynchrone elliptique")
-        << 2 << " Géosynchrone non équatorial en orbite elliptique fortement inclinée" << "63,4°";
-    QTest::newRow("phase") << 3 << "Satellite phasé" << "55,0°";
-    QTest::newRow("carvenne") << 4 << "Satellite phasé de type Carvenne" << "63,4°";
+        << 2 << " Géosynchrone non équatorial en orbite elliptique fortement inclinée"
+        << "63,4°";
+    QTest::newRow("phase") << 3 << "Satellite phasé"
+                           << "55,0°";
+    QTest::newRow("carvenne") << 4 << "Satellite phasé de type Carvenne"
+                              << "63,4°";
     QTest::newRow("helios") << 5 << "Satellite héliosynchrone en orbite circulaire du type Hélios"
                             << "81,9°";
   }
@@ -156,8 +160,9 @@ class FormesTest : public QObject {
     QCOMPARE(Controle<QLabel>(saisie, "entete")->text(),
              QString("  DONNEZ LES PARAMETRES ORBITAUX  (les distances sont en Km et les angles "
                      "en degrés)"));
-    const QString legendes[6] = {"Demi grand axe en Km", "Excentricité", "Inclinaison",
-                                 "ω",                    "Longitude",    "Nombre de périodes"};
+    const QString legendes[6] = {
+        "Demi grand axe en Km", "Excentricité", "Inclinaison", "ω", "Longitude",
+        "Nombre de périodes"};
     const QString ouvertures[6] = {"26500", "0,52", "102,2", "270", "88,8", "6"};
     for (int k = 0; k < 6; ++k) {
       QCOMPARE(Controle<QLabel>(saisie, "Label1", k)->text(), legendes[k]);
@@ -189,7 +194,8 @@ class FormesTest : public QObject {
     QTest::addColumn<QString>("message");
     const QString numerique = "Tapez une valeur numérique";
     const QString periodes = "Tapez une valeur numérique comprise entre 2 et 20";
-    QTest::newRow("point pasted") << 2 << "102.2" << " Tapez une virgule à la place d'un point";
+    QTest::newRow("point pasted") << 2 << "102.2"
+                                  << " Tapez une virgule à la place d'un point";
     QTest::newRow("letters") << 0 << "abc" << numerique;
     QTest::newRow("empty box") << 4 << "" << numerique;
     QTest::newRow("two commas") << 3 << "1,2,3" << numerique;
@@ -197,17 +203,25 @@ class FormesTest : public QObject {
     QTest::newRow("periods 21") << 5 << "21" << periodes;
     QTest::newRow("periods not whole") << 5 << "2,5" << periodes;
     QTest::newRow("periods letters") << 5 << "six" << numerique;
-    QTest::newRow("axis not positive") << 0 << "0" << "Tapez un demi grand axe positif";
-    QTest::newRow("eccentricity 1")
-        << 1 << "1" << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
+    QTest::newRow("axis not positive") << 0 << "0"
+                                       << "Tapez un demi grand axe positif";
+    QTest::newRow("eccentricity 1") << 1 << "1"
+                                    << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
     QTest::newRow("eccentricity negative")
-        << 1 << "-0,1" << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
-    QTest::newRow("no date") << 6 << "" << "Vous n'avez pas entré de date, recommencez";
-    QTest::newRow("29 February 1995") << 6 << "29021995" << "Date erronée";
-    QTest::newRow("month 13") << 6 << "15131995" << "Date erronée";
-    QTest::newRow("short date") << 6 << "1411995" << "Date erronée";
-    QTest::newRow("hour 24") << 7 << "240000" << "Heure erronée";
-    QTest::newRow("no hour") << 7 << "" << "Heure erronée";
+        << 1 << "-0,1"
+        << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
+    QTest::newRow("no date") << 6 << ""
+                             << "Vous n'avez pas entré de date, recommencez";
+    QTest::newRow("29 February 1995") << 6 << "29021995"
+                                      << "Date erronée";
+    QTest::newRow("month 13") << 6 << "15131995"
+                              << "Date erronée";
+    QTest::newRow("short date") << 6 << "1411995"
+                                << "Date erronée";
+    QTest::newRow("hour 24") << 7 << "240000"
+                             << "Heure erronée";
+    QTest::newRow("no hour") << 7 << ""
+                             << "Heure erronée";
   }
   void entryChecksShowTheirMessage() {
     QFETCH(int, case_);
