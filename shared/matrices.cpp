@@ -24,10 +24,10 @@ void MultiplieMatriceScalaire(double k, Matrice3 M, Matrice3& R) {
 double Determinant(Matrice3 M) {
   // Sarrus: the three products along the diagonals minus the three along the
   // anti-diagonals.
-  double positifs = M(1, 1) * M(2, 2) * M(3, 3) + M(3, 1) * M(1, 2) * M(2, 3) +
-                    M(1, 3) * M(2, 1) * M(3, 2);
-  double negatifs = M(1, 3) * M(2, 2) * M(3, 1) + M(1, 1) * M(3, 2) * M(2, 3) +
-                    M(3, 3) * M(2, 1) * M(1, 2);
+  double positifs =
+      M(1, 1) * M(2, 2) * M(3, 3) + M(3, 1) * M(1, 2) * M(2, 3) + M(1, 3) * M(2, 1) * M(3, 2);
+  double negatifs =
+      M(1, 3) * M(2, 2) * M(3, 1) + M(1, 1) * M(3, 2) * M(2, 3) + M(3, 3) * M(2, 1) * M(1, 2);
   return positifs - negatifs;
 }
 

@@ -51,7 +51,9 @@ double VitesseAbsolueTir(double D) {
   return std::sqrt((2 * MuMissile / RayonTerreMissile) * s / (1 + s));
 }
 
-double AngleDeTir(double D) { return (std::numbers::pi - D) / 4; }
+double AngleDeTir(double D) {
+  return (std::numbers::pi - D) / 4;
+}
 
 double AzimutAbsoluTir(Console& console, const PositionsTir& tir, const CibleVirtuelle& cible) {
   const double sinD = std::sin(cible.D);

@@ -11,8 +11,8 @@
 
 class Console;
 
-inline constexpr double MuMissile = 398600;           // km^3/s^2
-inline constexpr double RayonTerreMissile = 6378;     // km, launch and impact radius
+inline constexpr double MuMissile = 398600;                     // km^3/s^2
+inline constexpr double RayonTerreMissile = 6378;               // km, launch and impact radius
 inline constexpr double RotationTerre = 7.292115053925691e-05;  // rad/s
 // The tables of ranges and flight times hold 101 entries: at most 100 passes.
 inline constexpr int PassesMax = 100;
@@ -24,10 +24,10 @@ struct PositionsTir {
 };
 
 struct CibleVirtuelle {
-  double lambdaV = 0;      // longitude of the virtual target, radians (latitude phiC)
-  double D = 0;            // range: central angle from the base, radians
-  double T = 0;            // flight time, s
-  int passes = 0;          // passes made
+  double lambdaV = 0;       // longitude of the virtual target, radians (latitude phiC)
+  double D = 0;             // range: central angle from the base, radians
+  double T = 0;             // flight time, s
+  int passes = 0;           // passes made
   bool stabilisee = false;  // the flight time settled within the tolerance
 };
 

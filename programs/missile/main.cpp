@@ -13,7 +13,9 @@ constexpr double Pi = std::numbers::pi;
 const char* const LigneEtoiles =
     "  **********************************************************************";
 
-double EnDegres(double radians) { return radians * 180 / Pi; }
+double EnDegres(double radians) {
+  return radians * 180 / Pi;
+}
 
 void EcrireAvertissement(Console& c) {
   c.newline(2);
@@ -67,18 +69,29 @@ void EcrireArrivee(Console& c, double joursArrivee) {
     return;
   }
   c.write("   ARRIVEE DU MISSILE SUR LA CIBLE LE ")
-      .writeInt(d.jour).write("/").writeInt(d.mois).write("/").writeInt(d.annee)
-      .write(" a ").writeInt(d.heure).write(" h ").writeInt(d.minute).write(" mn ")
-      .writeInt(d.seconde).write(" s")
+      .writeInt(d.jour)
+      .write("/")
+      .writeInt(d.mois)
+      .write("/")
+      .writeInt(d.annee)
+      .write(" a ")
+      .writeInt(d.heure)
+      .write(" h ")
+      .writeInt(d.minute)
+      .write(" mn ")
+      .writeInt(d.seconde)
+      .write(" s")
       .newline();
 }
 
 void EcrireParametres(Console& c, const PositionsTir& tir, const CibleVirtuelle& cible) {
   c.write("    Longitude = ").writeFixed(EnDegres(tir.lambdaB), 5, 2).line(" degres");
   c.write("    Latitude  = ").writeFixed(EnDegres(tir.phiB), 5, 2).line(" degres");
-  c.write("    Vitesse absolue de tir = ").writeFixed(VitesseAbsolueTir(cible.D), 1, 4)
+  c.write("    Vitesse absolue de tir = ")
+      .writeFixed(VitesseAbsolueTir(cible.D), 1, 4)
       .line(" km/s");
-  c.write("    Angle de tir ou pente = ").writeFixed(EnDegres(AngleDeTir(cible.D)), 5, 2)
+  c.write("    Angle de tir ou pente = ")
+      .writeFixed(EnDegres(AngleDeTir(cible.D)), 5, 2)
       .line(" degres");
   double azimut = AzimutAbsoluTir(c, tir, cible);  // may write ArcSin's message
   c.write("    Azimut absolu de tir = ").writeFixed(azimut, 5, 2).line(" degres");
@@ -106,8 +119,8 @@ void Dialogue(Console& c) {
   PositionsTir tir;
   while (!SaisirDonnees(c, date, heure, tir)) {
   }
-  CibleVirtuelle cible = CalculeCibleVirtuelle(
-      tir, [&c](int k, double T, double D) { EcrirePasse(c, k, T, D); });
+  CibleVirtuelle cible =
+      CalculeCibleVirtuelle(tir, [&c](int k, double T, double D) { EcrirePasse(c, k, T, D); });
   if (cible.stabilisee) {
     EcrireResultats(c, date, heure, tir, cible);
   } else {
@@ -122,4 +135,6 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+int main() {
+  return runConsoleProgram(RealForm::Extended, Dialogue);
+}

@@ -161,6 +161,15 @@ TEST(Quanteval, AgreesWithErfaAndTheDateModuleOverEveryDay) {
   EXPECT_EQ(compte, 199 * 365 + 49);  // 199 years, 49 of them leap
 }
 
+// A character below '0' gives a negative field: "/999" is the year
+// 1000 * ('/' - '0') + 999 = -1, which follows the same four-year rule as
+// in the date module rather than reading outside the table of the cycle.
+TEST(Quanteval, NegativeYearFollowsTheFourYearRule) {
+  EXPECT_DOUBLE_EQ(quanteval("0101/999120000"), JourJ2000("0101-001", "120000"));
+  EXPECT_DOUBLE_EQ(quanteval("0103/998000000"), JourJ2000("0103-002", "000000"));
+  EXPECT_DOUBLE_EQ(quanteval("0103/996000000"), JourJ2000("0103-004", "000000"));
+}
+
 // Texts the library cannot date: no read outside the text or the month
 // table, NaN as the answer.
 TEST(Quanteval, UndatableTextsGiveNaN) {

@@ -73,9 +73,9 @@ TEST(CibleVirtuelle, IterationReachesTheRotatedTargetAndKeepsItsLastPasses) {
   EXPECT_NEAR(c.lambdaV, tir.lambdaC + 7.292115053925691e-05 * c.T, 1e-15);
   // The range is the great-circle angle to the virtual target (of the pass
   // before, within a second of the Earth's turn).
-  const double d = std::acos(std::sin(tir.phiB) * std::sin(tir.phiC) +
-                             std::cos(tir.phiB) * std::cos(tir.phiC) *
-                                 std::cos(c.lambdaV - tir.lambdaB));
+  const double d =
+      std::acos(std::sin(tir.phiB) * std::sin(tir.phiC) +
+                std::cos(tir.phiB) * std::cos(tir.phiC) * std::cos(c.lambdaV - tir.lambdaB));
   EXPECT_NEAR(c.D, d, 1e-4);
 }
 
@@ -83,8 +83,7 @@ TEST(CibleVirtuelle, StopsAfterAHundredPassesWhenTheTimeNeverSettles) {
   // With no tolerance at all two flight times never differ by less than it.
   int appels = 0;
   CibleVirtuelle c = CalculeCibleVirtuelle(
-      Tir(2.35, 48.85, 37.6, 55.75), [&](int k, double, double) { EXPECT_EQ(k, ++appels); },
-      0.0);
+      Tir(2.35, 48.85, 37.6, 55.75), [&](int k, double, double) { EXPECT_EQ(k, ++appels); }, 0.0);
   EXPECT_FALSE(c.stabilisee);
   EXPECT_EQ(c.passes, 100);
   EXPECT_EQ(appels, 100);
@@ -119,8 +118,8 @@ TEST(CibleVirtuelle, AzimuthAndItsSingularCases) {
 TEST(CibleVirtuelle, AzimuthMatchesTheGreatCircleBearing) {
   // An independent bearing, atan2 form, for shots whose bearing lies within
   // +-90 degrees of north.
-  for (const PositionsTir& tir : {Tir(-74, 40.7, -0.1, 51.5), Tir(139.7, 35.7, 151.2, -33.9),
-                                  Tir(20, -10, -15, 5)}) {
+  for (const PositionsTir& tir :
+       {Tir(-74, 40.7, -0.1, 51.5), Tir(139.7, 35.7, 151.2, -33.9), Tir(20, -10, -15, 5)}) {
     std::istringstream in;
     std::ostringstream out;
     Console console(in, out, RealForm::Extended);

@@ -15,8 +15,8 @@ struct Saisie {
   std::string n = "1", reponse = "o", m = "4";
 
   std::string texte() const {
-    return a + "\n" + e + "\n" + i + "\n" + w + "\n" + W + "\n" + date + "\n" + heure + "\n" +
-           n + "\n" + reponse + "\n" + m + "\n";
+    return a + "\n" + e + "\n" + i + "\n" + w + "\n" + W + "\n" + date + "\n" + heure + "\n" + n +
+           "\n" + reponse + "\n" + m + "\n";
   }
 };
 
@@ -94,7 +94,8 @@ TEST(Duvizi, AnythingButOAsksEverythingAgainPointsPerPeriodIncluded) {
 }
 
 TEST(Duvizi, PointCountsAndRefusedData) {
-  const std::string tropDePoints = "   Trop de points: n x m doit rester au plus 32766, recommencez";
+  const std::string tropDePoints =
+      "   Trop de points: n x m doit rester au plus 32766, recommencez";
   const std::string nonElliptique =
       "   Orbite non elliptique: il faut a > 0 et 0 <= e < 1, recommencez";
   struct Cas {
@@ -111,8 +112,8 @@ TEST(Duvizi, PointCountsAndRefusedData) {
   const Cas cas[] = {
       {"n*m = 0 gives the perigee point alone", avec([](Saisie& s) { s.m = "0"; }), 1, ""},
       {"n*m < 0 gives no point", avec([](Saisie& s) { s.n = "-2"; }), 0, ""},
-      {"n*m = 32766 is the largest track", avec([](Saisie& s) { s.n = "2", s.m = "16383"; }),
-       32767, ""},
+      {"n*m = 32766 is the largest track", avec([](Saisie& s) { s.n = "2", s.m = "16383"; }), 32767,
+       ""},
       {"n*m = 32767 is refused", avec([](Saisie& s) { s.n = "1", s.m = "32767"; }), 0,
        tropDePoints},
       {"32767 x 32767 is refused", avec([](Saisie& s) { s.n = "32767", s.m = "32767"; }), 0,
@@ -149,11 +150,36 @@ TEST(Duvizi, UnreadableNumbersStopWithError106) {
     std::string nom;
     Saisie s;
   } cas[] = {
-      {"a real with a decimal comma", [] { Saisie s; s.a = "6678,5"; return s; }()},
-      {"letters for the eccentricity", [] { Saisie s; s.e = "zero"; return s; }()},
-      {"n above 32767", [] { Saisie s; s.n = "32768"; return s; }()},
-      {"n below -32768", [] { Saisie s; s.n = "-32769"; return s; }()},
-      {"m not an integer", [] { Saisie s; s.m = "4.5"; return s; }()},
+      {"a real with a decimal comma",
+       [] {
+         Saisie s;
+         s.a = "6678,5";
+         return s;
+       }()},
+      {"letters for the eccentricity",
+       [] {
+         Saisie s;
+         s.e = "zero";
+         return s;
+       }()},
+      {"n above 32767",
+       [] {
+         Saisie s;
+         s.n = "32768";
+         return s;
+       }()},
+      {"n below -32768",
+       [] {
+         Saisie s;
+         s.n = "-32769";
+         return s;
+       }()},
+      {"m not an integer",
+       [] {
+         Saisie s;
+         s.m = "4.5";
+         return s;
+       }()},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -23,12 +23,22 @@ struct Saisie {
 
 // The screen is cleared (a form feed) before the two blank lines.
 std::vector<std::string> Entete() {
-  return {"\f", "", "                            MESSAGE IMPORTANT",
-          "                             ***************", "", "",
-          "              Le programme va vous demander des donnees", "",
+  return {"\f",
+          "",
+          "                            MESSAGE IMPORTANT",
+          "                             ***************",
+          "",
+          "",
+          "              Le programme va vous demander des donnees",
+          "",
           "   Si erreur quittez en cliquant le coin haut gauche de la fenetre",
-          "                             ***************", "", "", "", "",
-          "          *** CALCUL DE LA CIBLE VIRTUELLE D'UN MISSILE ***", ""};
+          "                             ***************",
+          "",
+          "",
+          "",
+          "",
+          "          *** CALCUL DE LA CIBLE VIRTUELLE D'UN MISSILE ***",
+          ""};
 }
 
 std::vector<std::string> LignesSaisie(const Saisie& s) {
@@ -114,7 +124,8 @@ TEST(Missile, EquatorialShotWritesArcSinMessageAndAimsDueEast) {
     EXPECT_EQ(Compte(lignes, debut), 1) << debut;
   }
   EXPECT_EQ(Compte(lignes, "    ITERATION "), 4);
-  EXPECT_TRUE(Contient(lignes, "    ITERATION 1    temps de vol =  957.4 secondes    portee =  3340  km"));
+  EXPECT_TRUE(
+      Contient(lignes, "    ITERATION 1    temps de vol =  957.4 secondes    portee =  3340  km"));
   // The message stands in the parameter block, right before the azimuth.
   auto message = std::find(lignes.begin(), lignes.end(), "Argument de arccos invalide");
   ASSERT_NE(message, lignes.end());
@@ -130,8 +141,7 @@ TEST(Missile, ArrivalDateFollowsTheCalendar) {
       {"31031996", "235500", "   ARRIVEE DU MISSILE SUR LA CIBLE LE 1/4/1996 a 0 h 9 mn 2 s"},
       {"31121999", "235500", "   ARRIVEE DU MISSILE SUR LA CIBLE LE 1/1/2000 a 0 h 9 mn 2 s"},
       {"28021996", "235500", "   ARRIVEE DU MISSILE SUR LA CIBLE LE 29/2/1996 a 0 h 9 mn 2 s"},
-      {"31122099", "235500",
-       "   ARRIVEE DU MISSILE SUR LA CIBLE HORS DU CALENDRIER (1900 A 2099)"},
+      {"31122099", "235500", "   ARRIVEE DU MISSILE SUR LA CIBLE HORS DU CALENDRIER (1900 A 2099)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.date);
@@ -149,7 +159,12 @@ TEST(Missile, TargetAtTheBaseOrAtItsAntipode) {
     Saisie s;
     std::vector<std::string> lignes;
   } cas[] = {
-      {"target at the base", [] { Saisie s; s.lc = s.lb, s.pc = s.pb; return s; }(),
+      {"target at the base",
+       [] {
+         Saisie s;
+         s.lc = s.lb, s.pc = s.pb;
+         return s;
+       }(),
        {"    ITERATION 1    temps de vol =    0.0 secondes    portee =     0  km",
         "   CIBLE VIRTUELLE longitude: 2.35 degres    latitude: 48.85 degres",
         "    Vitesse absolue de tir = 0.0000 km/s", "    Angle de tir ou pente = 45.00 degres",
@@ -157,7 +172,11 @@ TEST(Missile, TargetAtTheBaseOrAtItsAntipode) {
       // Half an orbit at the Earth's radius: pi sqrt(R^3 / mu) = 2534.6 s,
       // at the circular speed sqrt(mu / R) = 7.9054 km/s, horizontally.
       {"north pole to south pole",
-       [] { Saisie s; s.lb = "0", s.pb = "90", s.lc = "0", s.pc = "-90"; return s; }(),
+       [] {
+         Saisie s;
+         s.lb = "0", s.pb = "90", s.lc = "0", s.pc = "-90";
+         return s;
+       }(),
        {"    ITERATION 2    temps de vol = 2534.6 secondes    portee = 20037  km",
         "    Vitesse absolue de tir = 7.9054 km/s", "    Angle de tir ou pente =  0.00 degres",
         "    Azimut absolu de tir =  0.00 degres"}},
@@ -185,7 +204,8 @@ TEST(Missile, AnythingButOAsksEverythingAgainDateIncluded) {
   EXPECT_EQ(Compte(lignes, "          DATE (ex: 20 mars 96 -->20031996) :"), 2);
   EXPECT_EQ(Compte(lignes, "          DONNEZ LA LONGITUDE EN DEGRES :"), 4);
   EXPECT_EQ(Compte(lignes, "           ESTIMEZ-VOUS VOS DONNEES CORRECTES (o/n)?"), 2);
-  EXPECT_TRUE(Contient(lignes, "   CIBLE VIRTUELLE longitude: 41.12 degres    latitude: 55.75 degres"));
+  EXPECT_TRUE(
+      Contient(lignes, "   CIBLE VIRTUELLE longitude: 41.12 degres    latitude: 55.75 degres"));
 }
 
 TEST(Missile, UnreadableNumberAndEndOfInput) {

@@ -22,8 +22,7 @@ double EcartLongitude(double a, double b) {
 // method to convergence, the perifocal position turned into the celestial
 // frame and then the Earth-fixed frame by ERFA's rotation matrices, and
 // ERFA's Cartesian-to-spherical conversion.
-void PointDeReference(const ElementsTrace& el, double theta0, double t, double& lon,
-                      double& lat) {
+void PointDeReference(const ElementsTrace& el, double theta0, double t, double& lon, double& lat) {
   const double n = std::sqrt(398600.0 / (el.a * el.a * el.a));
   const double M = n * t;
   double E = M;
@@ -32,8 +31,8 @@ void PointDeReference(const ElementsTrace& el, double theta0, double t, double& 
     E -= dE;
     if (std::fabs(dE) < 1e-15) break;
   }
-  double nu = 2 * std::atan2(std::sqrt(1 + el.e) * std::sin(E / 2),
-                             std::sqrt(1 - el.e) * std::cos(E / 2));
+  double nu =
+      2 * std::atan2(std::sqrt(1 + el.e) * std::sin(E / 2), std::sqrt(1 - el.e) * std::cos(E / 2));
   double r = el.a * (1 - el.e * std::cos(E));
   double perifocal[3] = {r * std::cos(nu), r * std::sin(nu), 0};
 
@@ -58,12 +57,9 @@ struct CasTrace {
 
 TEST(TraceAuSol, MatchesAnIndependentPropagation) {
   const CasTrace cas[] = {
-      {{6678, 0, 28.5, 0, 40}, 1.2, 2, 30},
-      {{7000, 0.01, 98.2, 90, 300}, 4.0, 3, 25},
-      {{26500, 0.1, 63.4, 270, 88.8}, 0.3, 2, 40},
-      {{42164, 0.05, 30, 45, 200}, 5.5, 1, 48},
-      {{12000, 0.2, 120, 10, 0}, 2.0, 2, 17},
-      {{26500, 0.5, 63.4, 270, 88.8}, 0.0, 1, 36},
+      {{6678, 0, 28.5, 0, 40}, 1.2, 2, 30},        {{7000, 0.01, 98.2, 90, 300}, 4.0, 3, 25},
+      {{26500, 0.1, 63.4, 270, 88.8}, 0.3, 2, 40}, {{42164, 0.05, 30, 45, 200}, 5.5, 1, 48},
+      {{12000, 0.2, 120, 10, 0}, 2.0, 2, 17},      {{26500, 0.5, 63.4, 270, 88.8}, 0.0, 1, 36},
   };
   for (const CasTrace& c : cas) {
     SCOPED_TRACE(testing::Message() << "a=" << c.el.a << " e=" << c.el.e << " i=" << c.el.i);
@@ -121,8 +117,8 @@ TEST(TraceAuSol, PointCounts) {
   struct Cas {
     int n, m;
     std::size_t points;
-  } cas[] = {{1, 0, 1}, {0, 5, 1}, {0, 0, 1}, {-1, 4, 0}, {2, -3, 0},
-             {2, 16383, 32767}, {3, 10923, 0}, {32767, 32767, 0}};
+  } cas[] = {{1, 0, 1},  {0, 5, 1},         {0, 0, 1},     {-1, 4, 0},
+             {2, -3, 0}, {2, 16383, 32767}, {3, 10923, 0}, {32767, 32767, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << "n=" << c.n << " m=" << c.m);
     auto p = TraceAuSol(el, 0, c.n, c.m);
@@ -141,15 +137,24 @@ TEST(TraceAuSol, PointCounts) {
   EXPECT_NEAR(back[4].temps, -T, 1e-9);
 }
 
-TEST(TraceAuSol, PeriodOfALowOrbit) { EXPECT_NEAR(PeriodeTrace(6678), 5431.0, 0.5); }
+TEST(TraceAuSol, PeriodOfALowOrbit) {
+  EXPECT_NEAR(PeriodeTrace(6678), 5431.0, 0.5);
+}
 
 TEST(PositionGeographique, QuadrantsAxesAndPoles) {
   struct Cas {
     double X, Y, Z, lon, lat;
   } cas[] = {
-      {1, 0, 0, 0, 0},     {0, 2, 0, 90, 0},   {0, -2, 0, -90, 0},  {-3, 0, 0, 180, 0},
-      {1, 1, std::sqrt(2.0), 45, 45},          {-1, -1, 0, -135, 0}, {-1, 1, 0, 135, 0},
-      {1, -1, -std::sqrt(2.0), -45, -45},      {0, 0, 5, 0, 90},     {0, 0, -5, 0, -90},
+      {1, 0, 0, 0, 0},
+      {0, 2, 0, 90, 0},
+      {0, -2, 0, -90, 0},
+      {-3, 0, 0, 180, 0},
+      {1, 1, std::sqrt(2.0), 45, 45},
+      {-1, -1, 0, -135, 0},
+      {-1, 1, 0, 135, 0},
+      {1, -1, -std::sqrt(2.0), -45, -45},
+      {0, 0, 5, 0, 90},
+      {0, 0, -5, 0, -90},
       {0, 0, 0, 0, 0},
   };
   for (const Cas& c : cas) {

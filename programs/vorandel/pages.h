@@ -1,0 +1,32 @@
+// The result pages of vorandel: velocities and elements of the transfer
+// found, the flight case and its conditions, the excess velocities.
+#pragma once
+
+#include <string>
+
+#include "transfert.h"
+
+class Console;
+
+// The two pages printed when a case succeeds: flight times and velocities,
+// then the elements of the transfer orbit from rd and VDEPART at the
+// departure date and hour. Each page ends with a key wait.
+void SortieResultats(Console& console, const EtatTransfert& et, const std::string& dateDepart,
+                     const std::string& heureDepart);
+
+// The notes on an arrival at an apsis (E2 within 0.01 rad of pi, or of 0 or
+// 2 pi), printed only for a transfer found.
+void NotesApsides(Console& console, const EtatTransfert& et);
+
+// The flight case and its radii: "CAS DE VOL", "CONDITIONS DU VOL" and the
+// radius lines of the case.
+void PageCasDeVol(Console& console, const EtatTransfert& et);
+void ConditionsDuVol(Console& console, const EtatTransfert& et);
+
+// VitessesInfinies, then the excess velocities and C3 at both ends.
+void PageVitessesInfinies(Console& console, EtatTransfert& et);
+
+// Why no transfer is printed: the plane or the method is undefined for the
+// two points, the flight time is shorter than the parabola's, or a transfer
+// exists that the search did not find.
+void LigneAucunVoyage(Console& console, const EtatTransfert& et);

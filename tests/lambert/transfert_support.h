@@ -1,0 +1,89 @@
+// Helpers of the Lambert tests: solve a transfer on a scripted console, and
+// check the transfer found by propagating it independently.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "console.h"
+#include "kepler.h"
+#include "recherche.h"
+
+namespace lambert_test {
+
+constexpr double UA = 149597870.7;  // km
+constexpr double Jour = 86400;      // s
+constexpr double Degre = M_PI / 180;
+
+struct Probleme {
+  Vecteur3 rd, ra;
+  double T;  // s
+};
+
+// A transfer in the ecliptic plane: rd on the x axis at r1 AU, ra at r2 AU
+// and `angle` degrees ahead, flight time in days.
+inline Probleme ProblemePlan(double r1, double r2, double angle, double jours) {
+  return {Vecteur3(r1 * UA, 0, 0),
+          Vecteur3(r2 * UA * std::cos(angle * Degre), r2 * UA * std::sin(angle * Degre), 0),
+          jours * Jour};
+}
+
+struct Resolution {
+  EtatTransfert et;
+  std::string sortie;  // what the solver wrote on its console
+  int pages = 0;       // calls of the result pages
+};
+
+// GeometrieTransfert and the dispatcher of the direction, as vorandel runs
+// them. `methodeComplete` false runs the plain table method.
+inline Resolution Resoudre(const Probleme& p, bool methodeComplete = true) {
+  Resolution res;
+  res.et.rd = p.rd;
+  res.et.ra = p.ra;
+  res.et.T = p.T;
+  res.et.controlePositions = res.et.rechercheComplete = methodeComplete;
+  std::istringstream touches(std::string(16, '\n'));
+  std::ostringstream ecran;
+  Console console(touches, ecran);
+  GeometrieTransfert(console, res.et);
+  auto pages = [&res](Console& c, EtatTransfert&) {
+    ++res.pages;
+    c.line("<pages>");
+  };
+  if (TransfertCalculable(res.et)) {
+    if (RayonArrivee(res.et) > RayonDepart(res.et))
+      CasMontee(console, res.et, pages);
+    else
+      CasDescente(console, res.et, pages);
+  }
+  res.sortie = ecran.str();
+  return res;
+}
+
+inline kepler::Vec Vec(const Vecteur3& v) {
+  return {v[1], v[2], v[3]};
+}
+
+// State reached from rd with VDEPART after dt seconds.
+inline kepler::State Propage(const EtatTransfert& et, double dt) {
+  return kepler::propagate({Vec(et.rd), Vec(et.VDEPART)}, dt, MuSoleil);
+}
+
+inline double DistanceArrivee(const EtatTransfert& et, double dt) {
+  return kepler::norm(kepler::sub(Propage(et, dt).r, Vec(et.ra)));
+}
+
+// The method matches the flight time within 0.1 s, so after the imposed
+// time T the body is within 0.1 s of flight of ra: 1 km plus 0.1 s at the
+// arrival speed.
+inline double ToleranceArrivee(const EtatTransfert& et) {
+  return 1 + 0.1 * kepler::norm(Vec(et.VARRIVEE));
+}
+
+// The transfer found reaches ra: after T within the method's tolerance,
+// and after its own flight time within 1 km, with the velocity VARRIVEE.
+inline bool TransfertCorrect(const EtatTransfert& et) {
+  return et.trouve && DistanceArrivee(et, et.T) <= ToleranceArrivee(et);
+}
+
+}  // namespace lambert_test
