@@ -35,7 +35,7 @@ void PageVitesses(Console& c, const EtatTransfert& et) {
   LigneVitesse(c, "     Sur K---------->VARRIVEE(3)=", et.VARRIVEE[3]);
   c.newline();
   c.line("              Pour continuer appuyer sur une touche").newline();
-  c.write("       ATTENTION LES RESULTATS VONT S EFFACER,NOTEZ LES");
+  c.line("       ATTENTION LES RESULTATS VONT S EFFACER,NOTEZ LES");
   c.waitKey();
   c.clear();
 }

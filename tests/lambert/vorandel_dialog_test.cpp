@@ -176,8 +176,8 @@ TEST(VorandelDialog, PointToPointRisingTransfer) {
       {""},
       {"              Pour continuer appuyer sur une touche"},
       {""},
-      {"       ATTENTION LES RESULTATS VONT S EFFACER,NOTEZ LES\fOrbite equatoriale non "
-       "circulaire"},
+      {"       ATTENTION LES RESULTATS VONT S EFFACER,NOTEZ LES"},
+      {"\fOrbite equatoriale non circulaire"},
       {"     Voici les parametres orbitaux de la trajectoire de tir de "},
       {"     caracteristiques suivantes:"},
       {""},
