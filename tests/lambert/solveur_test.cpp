@@ -385,3 +385,52 @@ TEST(ApsisNotes, ArrivalAnomalyWithinOneHundredthOfAnApsis) {
     EXPECT_EQ(out.str(), k.note);
   }
 }
+
+TEST(FlightCasePage, EachCaseHasItsHeadingAndItsApsidesInOrder) {
+  // r1 = 1e8 km, r2 = 2e8 km, a = 2e8 km, e = 0.5: perigee at 1e8 km,
+  // apogee at 3e8 km; the points 90 degrees apart.
+  const std::string depart = "     RAYON VECTEUR AU DEPART : 1.0000000000E+08 KM\n";
+  const std::string perigee = "     PASSAGE PAR LE PERIGEE A : 1.0000000000E+08 KM\n";
+  const std::string apogee = "     PASSAGE PAR L'APOGEE A : 3.0000000000E+08 KM\n";
+  const std::string arrivee = "     RAYON VECTEUR A L'ARRIVEE : 2.0000000000E+08 KM\n";
+  const std::string montee = "\n     CAS DE MONTEE\n";
+  const std::string descente = "\n     CAS DE DESCENTE\n";
+  struct Cas {
+    int cas;
+    std::string entete, apsides;
+  };
+  const Cas table[] = {
+      {1, montee, ""},
+      {2, montee, perigee},
+      {3, montee, apogee},
+      {4, montee, perigee},
+      {5, montee, perigee + apogee},
+      {6, montee, apogee},
+      {7, descente, perigee},
+      {8, descente, ""},
+      {9, descente, apogee},
+      {10, descente, apogee},
+      {11, descente, apogee + perigee},
+      {12, descente, perigee},
+  };
+  for (int s : {1, -1}) {
+    const std::string angle = s == 1 ? " 9.0000000000E+01" : " 2.7000000000E+02";
+    for (const Cas& k : table) {
+      SCOPED_TRACE(k.cas);
+      EtatTransfert et;
+      et.rd = Vecteur3(1e8, 0, 0);
+      et.ra = Vecteur3(0, 2e8, 0);
+      et.a = 2e8;
+      et.e = 0.5;
+      et.theta = PiTransfert / 2;
+      et.s = s;
+      et.cas = k.cas;
+      std::istringstream in;
+      std::ostringstream out;
+      Console c(in, out);
+      ConditionsDuVol(c, et);
+      EXPECT_EQ(out.str(), k.entete + depart + k.apsides + arrivee +
+                               "     ANGLE BALAYE PAR LE RAYON VECTEUR :" + angle + "DEGRES\n");
+    }
+  }
+}
