@@ -10,10 +10,10 @@ namespace {
 constexpr int Subdivisions = 50;
 constexpr double ToleranceDuree = 0.1;  // s
 // Each narrowing divides the interval by 50; after a dozen of them it is
-// below the spacing of the reals, so this bound never cuts a solution. It
-// ends the narrowing on a jump of the flight time between two neighbouring
-// reals, which would otherwise be narrowed forever.
-constexpr int NarrowingsMax = 40;
+// below the spacing of the reals and collapses to one angle, where no change
+// of sign remains. The bound guards the narrowing anyway (at a jump of the
+// flight time it must end without a match) and never cuts a solution.
+constexpr int ResserrementsMax = 40;
 // Grid of the complete search over [nu-, nu+].
 constexpr int PointsRechercheComplete = 4000;
 
@@ -70,7 +70,7 @@ double DureePourAngle(EtatTransfert& et, double nu) {
 }
 
 bool Accepte(EtatTransfert& et, double t) {
-  if (std::fabs(et.T - t) >= ToleranceDuree) return false;
+  if (!(std::fabs(et.T - t) < ToleranceDuree)) return false;
   et.duree_calculee = t;
   et.trouve = true;
   return true;
@@ -152,7 +152,7 @@ double NuPlus(const EtatTransfert& et) {
 
 void RechercheAngle(EtatTransfert& et, double nua, double nub) {
   et.trouve = false;
-  for (int resserrement = 0; resserrement <= NarrowingsMax; ++resserrement) {
+  for (int resserrement = 0; resserrement <= ResserrementsMax; ++resserrement) {
     double pas = (nub - nua) / Subdivisions;
     bool signeChange = false;
     for (int i = 1; i <= Subdivisions && !signeChange; ++i) {

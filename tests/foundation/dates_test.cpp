@@ -72,7 +72,7 @@ TEST(JoursDepuisDate, AgreesWithErfaEveryDayFrom1901To2099) {
         double mjd0, mjd;
         if (eraCal2jd(annee, mois, jour, &mjd0, &mjd) != 0) continue;
         int h = (jour * 7) % 24, mn = (jour * 13 + mois) % 60, sec = (annee + jour) % 60;
-        char heure[8];
+        char heure[16];
         std::snprintf(heure, sizeof heure, "%02d%02d%02d", h, mn, sec);
         double expected = (mjd0 - 2451545.0) + mjd + (h + mn / 60.0 + sec / 3600.0) / 24.0;
         ASSERT_NEAR(JourJ2000(texteDate(jour, mois, annee), heure), expected, 1e-9)
@@ -116,7 +116,7 @@ TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
       eraCal2jd(annee, mois, jour, &mjd0, &mjd);
       double ut = (mois * 2) / 24.0;
       double erfa = eraGmst82(mjd0, mjd + ut) * 180 / std::numbers::pi;
-      char heure[8];
+      char heure[16];
       std::snprintf(heure, sizeof heure, "%02d0000", mois * 2);
       double ours = HeureSiderale(console, texteDate(jour, mois, annee), heure, 0) * 180 /
                     std::numbers::pi;

@@ -344,6 +344,14 @@ TEST(RechercheAngleLimits, NanFlightTimeEndsTheScan) {
   EXPECT_EQ(et.nu, -1);  // stopped at the first evaluation
 }
 
+TEST(RechercheAngleLimits, NanImposedTimeMatchesNothing) {
+  Probleme p = Montee;
+  p.T = NAN;
+  Resolution r = Resoudre(p);
+  EXPECT_FALSE(r.et.trouve);
+  EXPECT_EQ(r.pages, 0);
+}
+
 TEST(ApsisNotes, ArrivalAnomalyWithinOneHundredthOfAnApsis) {
   const std::string apogee = "     NB:L'ARRIVEE A LIEU PRATIQUEMENT A L'APOGEE\n";
   const std::string perigee = "     NB:L'ARRIVEE A LIEU PRATIQUEMENT AU PERIGEE\n";

@@ -1,0 +1,70 @@
+// One Lambert solve of each kind: found by the table (rising, falling, the
+// long way round), found only by the complete search, and no transfer at
+// all (the complete search scans every case in vain).
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "console.h"
+#include "dates.h"
+#include "planetes.h"
+#include "recherche.h"
+
+namespace {
+
+struct Probleme {
+  Vecteur3 rd, ra;
+  double T;
+};
+
+const Probleme Montee{Vecteur3(149597870, 0, 0), Vecteur3(-112198402, 194333334, 0), 15042574.6};
+const Probleme Descente{Vecteur3(224396805, 0, 0), Vecteur3(-74798935, 129555556, 0),
+                        15042574.6};
+const Probleme MonteeGrandArc{Montee.rd, Vecteur3(-112198402, -194333334, 0), 25000000};
+const Probleme TropCourt{Montee.rd, Montee.ra, 10 * 86400.0};
+
+// The Earth on 15 May 2026 and Venus on 1 December 2026.
+Probleme TerreVenus() {
+  std::istringstream in;
+  std::ostringstream out;
+  Console c(in, out);
+  ParametresOrbitaux planete;
+  Probleme p;
+  Vecteur3 v;
+  CaracteristiquesTerre(c, "15052026", "000000", MuSoleil, 0, Disposition::B, planete, p.rd, v);
+  CaracteristiquesVenus(c, "01122026", "000000", MuSoleil, 0, Disposition::B, planete, p.ra, v);
+  p.T = (JourJ2000("01122026", "000000") - JourJ2000("15052026", "000000")) * 86400;
+  return p;
+}
+
+void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  for (auto _ : state) {
+    EtatTransfert et;
+    et.rd = p.rd;
+    et.ra = p.ra;
+    et.T = p.T;
+    GeometrieTransfert(console, et);
+    bool trouve = RayonArrivee(et) > RayonDepart(et) ? CasMontee(console, et, nullptr)
+                                                     : CasDescente(console, et, nullptr);
+    benchmark::DoNotOptimize(et.VDEPART);
+    out.str("");
+    if (trouve != attendu) state.SkipWithError("unexpected result");
+  }
+}
+
+void BM_RisingCase1(benchmark::State& s) { Solve(s, Montee, true); }
+void BM_FallingCase8(benchmark::State& s) { Solve(s, Descente, true); }
+void BM_RisingLongWay(benchmark::State& s) { Solve(s, MonteeGrandArc, true); }
+void BM_CompleteSearchEarthVenus(benchmark::State& s) { Solve(s, TerreVenus(), true); }
+void BM_NoTransferTooShort(benchmark::State& s) { Solve(s, TropCourt, false); }
+
+}  // namespace
+
+BENCHMARK(BM_RisingCase1);
+BENCHMARK(BM_FallingCase8);
+BENCHMARK(BM_RisingLongWay);
+BENCHMARK(BM_CompleteSearchEarthVenus);
+BENCHMARK(BM_NoTransferTooShort);

@@ -1,0 +1,63 @@
+#include "carte_terres.h"
+
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+
+std::vector<Polygone> LireContours(const QString& texte) {
+  std::vector<Polygone> polygones;
+  for (const QString& ligne : texte.split('\n', Qt::SkipEmptyParts)) {
+    if (ligne.startsWith('#')) continue;
+    if (ligne.trimmed() == "P") {
+      polygones.emplace_back();
+      continue;
+    }
+    if (polygones.empty()) continue;  // a ring before any "P" belongs to nothing
+    Contour contour;
+    for (const QString& paire : ligne.split(' ', Qt::SkipEmptyParts)) {
+      const qsizetype virgule = paire.indexOf(',');
+      if (virgule < 0) continue;
+      contour.emplace_back(paire.left(virgule).toDouble(), paire.mid(virgule + 1).toDouble());
+    }
+    if (contour.size() >= 3) polygones.back().push_back(std::move(contour));
+  }
+  return polygones;
+}
+
+const std::vector<Polygone>& TerresEmergees() {
+  static const std::vector<Polygone> terres = [] {
+    Q_INIT_RESOURCE(orbiscope);  // the resource lives in a static library
+    QFile fichier(":/orbiscope/terres.txt");
+    fichier.open(QIODevice::ReadOnly);
+    return LireContours(QString::fromUtf8(fichier.readAll()));
+  }();
+  return terres;
+}
+
+QPointF PointCarte(PointGeographique p, QSizeF taille) {
+  return {(p.x() + 180) / 360 * taille.width(), (90 - p.y()) / 180 * taille.height()};
+}
+
+std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
+                                                          std::size_t nombre) {
+  std::vector<std::vector<PointGeographique>> troncons;
+  nombre = std::min(nombre, points.size());
+  if (nombre == 0) return troncons;
+  troncons.push_back({{points[0].longitude, points[0].latitude}});
+  for (std::size_t k = 1; k < nombre; ++k) {
+    const PointTrace& avant = points[k - 1];
+    const PointTrace& apres = points[k];
+    const double ecart = apres.longitude - avant.longitude;
+    if (std::abs(ecart) > 180) {
+      // Eastward across 180 when the longitude drops, westward when it rises.
+      const double bord = ecart < 0 ? 180 : -180;
+      const double longitudeDeroulee = apres.longitude + (ecart < 0 ? 360 : -360);
+      const double fraction = (bord - avant.longitude) / (longitudeDeroulee - avant.longitude);
+      const double latitude = avant.latitude + fraction * (apres.latitude - avant.latitude);
+      troncons.back().emplace_back(bord, latitude);
+      troncons.push_back({{-bord, latitude}});
+    }
+    troncons.back().emplace_back(apres.longitude, apres.latitude);
+  }
+  return troncons;
+}

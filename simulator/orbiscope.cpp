@@ -1,0 +1,58 @@
+#include "orbiscope.h"
+
+#include "dialogues.h"
+#include "form_saisie.h"
+#include "menu_principal.h"
+#include "vue_trajectoires.h"
+
+Orbiscope::Orbiscope(std::unique_ptr<BibliothequeTempo> tempo, Dialogues& dialogues)
+    : tempo_(std::move(tempo)),
+      menu_(std::make_unique<MenuPrincipal>(dialogues)),
+      saisie_(std::make_unique<FormSaisie>(*tempo_, dialogues)),
+      vue_(std::make_unique<VueTrajectoires>(dialogues)) {
+  connect(menu_.get(), &MenuPrincipal::presetChoisi, this, &Orbiscope::montrerPreset);
+  connect(menu_.get(), &MenuPrincipal::simulationPersonnelle, this, &Orbiscope::montrerSaisie);
+  connect(menu_.get(), &MenuPrincipal::quitter, this, &Orbiscope::fin);
+  connect(saisie_.get(), &FormSaisie::simulationDemandee, this, &Orbiscope::montrerSimulation);
+  connect(saisie_.get(), &FormSaisie::retourMenu, this, &Orbiscope::montrerMenu);
+  connect(vue_.get(), &VueTrajectoires::simulationPersonnelle, this, &Orbiscope::montrerSaisie);
+  connect(vue_.get(), &VueTrajectoires::retourMenu, this, &Orbiscope::montrerMenu);
+  menu_->show();
+}
+
+Orbiscope::~Orbiscope() = default;
+
+void Orbiscope::montrerPreset(int numero) {
+  montrerSimulation(SimulationsPreetablies().at(std::size_t(numero)));
+}
+
+void Orbiscope::montrerSimulation(const Simulation& simulation) {
+  vue_->montrer(simulation, CalculerTrace(simulation, *tempo_));
+  menu_->hide();
+  saisie_->hide();
+  vue_->show();
+  vue_->raise();
+}
+
+void Orbiscope::montrerSaisie() {
+  menu_->hide();
+  vue_->hide();
+  saisie_->show();
+  saisie_->raise();
+}
+
+void Orbiscope::montrerMenu() {
+  saisie_->hide();
+  vue_->hide();
+  menu_->show();
+  menu_->raise();
+}
+
+std::unique_ptr<Orbiscope> DemarrerOrbiscope(Dialogues& dialogues, const QStringList& candidats) {
+  auto tempo = std::make_unique<BibliothequeTempo>();
+  if (!tempo->charger(candidats)) {
+    dialogues.message(nullptr, "Orbiscope", tempo->erreur());
+    return nullptr;
+  }
+  return std::make_unique<Orbiscope>(std::move(tempo), dialogues);
+}

@@ -1,0 +1,48 @@
+// The orbits orbiscope can show: six preset satellites and the user's own,
+// and the computation of their ground tracks.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "trace_au_sol.h"
+
+class BibliothequeTempo;
+
+// One orbit to simulate: elements in km and degrees, the instant of a perigee
+// passage (date DDMMYYYY, hour HHMMSS) and the number of periods to draw.
+struct Simulation {
+  QString titre;
+  ElementsTrace elements;
+  int periodes = 0;
+  QString date;
+  QString heure;
+};
+
+// Points computed per orbital period: one degree of mean anomaly apart, close
+// enough for the track to look smooth even at the perigee of a very
+// eccentric orbit.
+inline constexpr int PointsParPeriode = 360;
+
+// The six presets, in the order of the main menu's rows.
+const std::vector<Simulation>& SimulationsPreetablies();
+
+// The title of the user's own simulation.
+extern const QString TitreSimulationPersonnelle;
+
+// A computed track: the instant of the perigee passage as a J2000 day, the
+// Greenwich sidereal angle then (degrees) and the points.
+struct TraceCalculee {
+  double joursJ2000 = 0;
+  double angleSideralDegres = 0;
+  std::vector<PointTrace> points;
+};
+
+// The track of a simulation, with the J2000 day and the sidereal angle of its
+// date and hour from tempolib.
+TraceCalculee CalculerTrace(const Simulation& simulation, const BibliothequeTempo& tempo);
+
+// The highest latitude, in degrees, that the point below a satellite reaches
+// on an orbit of inclination i degrees: i itself up to 90, 180 - i beyond
+// (a retrograde orbit).
+double LatitudeMaximale(double inclinaisonDegres);

@@ -1,0 +1,235 @@
+#include "vue_trajectoires.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogues.h"
+#include "fichier_trace.h"
+#include "saisie_nombres.h"
+#include "widget_carte.h"
+
+namespace {
+
+QLabel* Etiquette(const QString& texte, const char* nom, QWidget* parent) {
+  auto* etiquette = new QLabel(texte, parent);
+  etiquette->setObjectName(nom);
+  return etiquette;
+}
+
+QPushButton* Bouton(const QString& texte, const char* nom, QWidget* parent) {
+  auto* bouton = new QPushButton(texte, parent);
+  bouton->setObjectName(nom);
+  return bouton;
+}
+
+// The sentence on the band of latitudes, written as one text with blanks
+// where the two latitudes go; the latitudes are labels of their own laid over
+// the blanks.
+class PhraseLatitudes : public QLabel {
+ public:
+  PhraseLatitudes(QLabel* nord, QLabel* sud, QWidget* parent)
+      : QLabel(
+            "Le lieu des points duviziés est compris entre les parallèles de latitude"
+            "                  et     ",
+            parent),
+        nord_(nord),
+        sud_(sud) {
+    setObjectName("lieu_points");
+    nord_->setParent(this);
+    sud_->setParent(this);
+  }
+  QSize sizeHint() const override {
+    return QLabel::sizeHint() + QSize(fontMetrics().horizontalAdvance("-00,0°"), 0);
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    const QFontMetrics mesure = fontMetrics();
+    const QString phrase = text();
+    const int finLatitude = int(phrase.indexOf("latitude")) + 8;
+    const int finEt = int(phrase.lastIndexOf("et")) + 2;
+    place(nord_, mesure.horizontalAdvance(phrase.left(finLatitude + 2)));
+    place(sud_, mesure.horizontalAdvance(phrase.left(finEt + 1)));
+  }
+
+ private:
+  void place(QLabel* valeur, int x) {
+    valeur->adjustSize();
+    valeur->move(x, (height() - valeur->height()) / 2);
+  }
+  QLabel* nord_;
+  QLabel* sud_;
+};
+
+}  // namespace
+
+VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
+    : QWidget(parent), dialogues_(dialogues) {
+  setObjectName("duvizi1");
+  setWindowTitle("Vue des tajectoires");
+
+  auto* entete = Etiquette("Vue des trajectoires", "vue_traject", this);
+  QFont grand = entete->font();
+  grand.setPointSize(grand.pointSize() + 4);
+  grand.setBold(true);
+  entete->setFont(grand);
+  titre_ = Etiquette("", "titre", this);
+  QFont gras = titre_->font();
+  gras.setBold(true);
+  titre_->setFont(gras);
+
+  auto* cadreCarte = new CadreCarte(this);
+  carte_ = cadreCarte->carte();
+
+  // The elements beside the map.
+  auto* elements = new QFrame(this);
+  elements->setObjectName("Shape1");
+  elements->setFrameShape(QFrame::Box);
+  auto* grille = new QGridLayout(elements);
+  const char* const legendes[6] = {"a", "e", "i", "ω", "Ω", "n"};
+  for (int k = 0; k < 6; ++k) {
+    auto* legende = Etiquette(QString::fromUtf8(legendes[k]), "Label1", elements);
+    legende->setProperty("index", k);
+    QFont italique = legende->font();
+    italique.setItalic(true);
+    legende->setFont(italique);
+    valeurs_[k] = Etiquette("", "param", elements);
+    valeurs_[k]->setProperty("index", k);
+    valeurs_[k]->setMinimumWidth(valeurs_[k]->fontMetrics().horizontalAdvance("00000,00 km"));
+    grille->addWidget(legende, k, 0);
+    grille->addWidget(valeurs_[k], k, 1);
+  }
+  instant_ = Etiquette("", "instant", elements);
+  instant_->setWordWrap(true);
+  points_ = Etiquette("", "points", elements);
+  grille->addWidget(instant_, 6, 0, 1, 2);
+  grille->addWidget(points_, 7, 0, 1, 2);
+  grille->setRowStretch(8, 1);
+
+  auto* carteEtElements = new QHBoxLayout;
+  carteEtElements->addWidget(cadreCarte, 1);
+  carteEtElements->addWidget(elements);
+
+  auto* ligne = new QFrame(this);
+  ligne->setObjectName("Line1");
+  ligne->setFrameShape(QFrame::HLine);
+
+  latitudeNord_ = Etiquette("", "incliplus", this);
+  latitudeSud_ = Etiquette("", "Inclinaison", this);
+  auto* phrase = new PhraseLatitudes(latitudeNord_, latitudeSud_, this);
+
+  // The read-out of the current point, under its caption.
+  auto* lectureCoord = new QVBoxLayout;
+  lectureCoord->setSpacing(0);
+  lectureCoord->addWidget(Etiquette("Cordonnées X et Y        temps en s", "legende_coord", this));
+  coord_ = Etiquette("", "coord", this);
+  coord_->setMinimumWidth(
+      coord_->fontMetrics().horizontalAdvance("-000,00°   -00,00°   0000000 s"));
+  lectureCoord->addWidget(coord_);
+
+  arret_ = Bouton("Arrêt simulation", "Arret_simu", this);
+  auto* personnelle = Bouton("Simulation personnelle", "simu_pers", this);
+  auto* retour = Bouton("Retour menu", "retour_menu", this);
+  auto* enregistrer = Bouton("Enregistrer la trace...", "enregistrer", this);
+  compteur_ = Etiquette("", "compteur", this);
+  connect(arret_, &QPushButton::clicked, this, &VueTrajectoires::arreter);
+  connect(personnelle, &QPushButton::clicked, this, [this] {
+    arreter();
+    emit simulationPersonnelle();
+  });
+  connect(retour, &QPushButton::clicked, this, [this] {
+    arreter();
+    emit retourMenu();
+  });
+  connect(enregistrer, &QPushButton::clicked, this, &VueTrajectoires::exporter);
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(arret_);
+  boutons->addWidget(personnelle);
+  boutons->addWidget(retour);
+  boutons->addStretch();
+  boutons->addWidget(compteur_);
+  boutons->addWidget(enregistrer);
+
+  auto* colonne = new QVBoxLayout(this);
+  colonne->addWidget(entete, 0, Qt::AlignHCenter);
+  colonne->addWidget(titre_, 0, Qt::AlignHCenter);
+  colonne->addLayout(carteEtElements, 1);
+  colonne->addWidget(ligne);
+  colonne->addWidget(phrase);
+  colonne->addLayout(lectureCoord);
+  colonne->addLayout(boutons);
+
+  animation_.setInterval(IntervalleMs);
+  connect(&animation_, &QTimer::timeout, this, &VueTrajectoires::avancer);
+}
+
+void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee& trace) {
+  const ElementsTrace& el = simulation.elements;
+  titre_->setText(simulation.titre);
+  const QString textes[6] = {TexteReel(el.a) + " km", TexteReel(el.e),
+                             TexteReel(el.i) + "°",   TexteReel(el.w) + "°",
+                             TexteReel(el.W) + "°",   QString::number(simulation.periodes)};
+  for (int k = 0; k < 6; ++k) valeurs_[k]->setText(textes[k]);
+  instant_->setText(
+      QString("Jour J2000 : %1\nTemps sidéral : %2°")
+          .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4)));
+  const double bande = LatitudeMaximale(el.i);
+  latitudeNord_->setText(TexteArrondi(bande, 1) + "°");
+  latitudeSud_->setText(TexteArrondi(-bande, 1) + "°");
+  latitudeNord_->adjustSize();
+  latitudeSud_->adjustSize();
+  compteur_->clear();
+
+  carte_->setTrace(trace.points, bande);
+  afficherPoint(0);
+  arret_->setEnabled(true);
+  animation_.start();
+}
+
+void VueTrajectoires::avancer() {
+  const std::size_t total = carte_->points().size();
+  const std::size_t dessines = std::min(total, carte_->nombreDessines() + PointsParPas);
+  carte_->setNombreDessines(dessines);
+  afficherPoint(dessines);
+  if (dessines >= total) arreter();
+}
+
+void VueTrajectoires::arreter() {
+  animation_.stop();
+  arret_->setEnabled(false);
+}
+
+// Read-out of the last point drawn (numbered from 1); nothing before the
+// first.
+void VueTrajectoires::afficherPoint(std::size_t numero) {
+  const std::size_t total = carte_->points().size();
+  points_->setText(QString("Points : %1 sur %2").arg(numero).arg(total));
+  if (numero == 0) {
+    coord_->clear();
+    return;
+  }
+  const PointTrace& p = carte_->points()[numero - 1];
+  coord_->setText(QString("%1°   %2°   %3 s")
+                      .arg(TexteArrondi(p.longitude, 2), TexteArrondi(p.latitude, 2),
+                           TexteArrondi(p.temps, 0)));
+}
+
+void VueTrajectoires::exporter() {
+  ExporterTrace(this, dialogues_, carte_->points(), [this](const QString& texte) {
+    compteur_->setText(texte);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+}
+
+void VueTrajectoires::closeEvent(QCloseEvent* event) {
+  arreter();
+  event->accept();
+  emit retourMenu();
+}

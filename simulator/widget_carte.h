@@ -1,0 +1,73 @@
+// The map picture of the track view and the frame that holds it with its
+// edge labels.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <vector>
+
+#include "trace_au_sol.h"
+
+// Colours of the map, from the 16-colour palette of the old display adapters.
+namespace CouleursCarte {
+inline const QColor Mer{0, 0, 128};       // navy
+inline const QColor Terre{0, 128, 0};     // green
+inline const QColor Grille{0, 128, 128};  // teal: meridians and parallels every 30 degrees
+inline const QColor Equateur{128, 128, 128};
+inline const QColor Bande{0, 255, 255};    // aqua: the parallels that bound the track
+inline const QColor Trace{255, 255, 0};    // yellow
+inline const QColor Satellite{255, 0, 0};  // red
+}  // namespace CouleursCarte
+
+// The Earth map with the part of a track drawn so far. The map fills the
+// widget, which its frame keeps in the proportions 544 x 221.
+class CarteTerre : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CarteTerre(QWidget* parent = nullptr);
+
+  // A new track, nothing of it drawn yet; `latitudeBande` is the highest
+  // latitude it can reach (the band is drawn at plus and minus that value).
+  void setTrace(std::vector<PointTrace> points, double latitudeBande);
+  // Shows the first `nombre` points and puts the satellite mark on the last.
+  void setNombreDessines(std::size_t nombre);
+  std::size_t nombreDessines() const { return dessines_; }
+  const std::vector<PointTrace>& points() const { return points_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void placerSatellite();
+  const QImage& fond();  // land and sea at the widget's size, drawn once per size
+
+  std::vector<PointTrace> points_;
+  std::size_t dessines_ = 0;
+  double latitudeBande_ = 0;
+  QImage fond_;
+  QWidget* satellite_;  // "Forme1": the round mark that rides on the track
+};
+
+// The frame of the map ("Image1"): the map at the largest size of its
+// proportions that fits, with the four edge labels around it.
+class CadreCarte : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CadreCarte(QWidget* parent = nullptr);
+  CarteTerre* carte() const { return carte_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  CarteTerre* carte_;
+  QLabel* haut_;
+  QLabel* bas_;
+  QLabel* gauche_;
+  QLabel* droite_;
+};
