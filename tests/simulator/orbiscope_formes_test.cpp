@@ -3,11 +3,15 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <cmath>
 
 #include "carte_terres.h"
@@ -338,6 +342,41 @@ class FormesTest : public QObject {
     QVERIFY(orbiscope->menu()->isVisible());
     ligneMenu(MenuPrincipal::LigneQuitter)->click();
     QCOMPARE(fin.count(), 1);
+  }
+
+  // The real boxes: the title and text the forms give, the answer of the
+  // button pressed ("Oui" is yes, "Non" and closing are no).
+  void qtBoxesShowTheirTextsAndReturnTheAnswer() {
+    DialoguesQt boites;
+    auto repondre = [](const QString& bouton) {
+      QTimer::singleShot(0, [bouton] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        QCOMPARE(boite->windowTitle(), QString("Quitter ?"));
+        QCOMPARE(boite->text(), QString(" Désirez-vous vraiment \n  sortir de l'application?"));
+        for (QAbstractButton* b : boite->buttons())
+          if (b->text() == bouton) b->click();
+      });
+    };
+    repondre("Oui");
+    QVERIFY(boites.question(nullptr, "Quitter ?",
+                            " Désirez-vous vraiment \n  sortir de l'application?"));
+    repondre("Non");
+    QVERIFY(!boites.question(nullptr, "Quitter ?",
+                             " Désirez-vous vraiment \n  sortir de l'application?"));
+
+    QTimer::singleShot(0, [] {
+      auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      QCOMPARE(boite->labelText(), QString("Entrez le nom du fichier"));
+      boite->setTextValue("essai.csv");
+      boite->accept();
+    });
+    QCOMPARE(boites.saisieTexte(nullptr, "Enregistrer", "Entrez le nom du fichier", "trace.csv"),
+             QString("essai.csv"));
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    QVERIFY(boites.saisieTexte(nullptr, "Enregistrer", "Entrez le nom du fichier", "trace.csv")
+                .isEmpty());
   }
 
   void closingTheMenuWindowAsksToo() {
