@@ -15,7 +15,7 @@ const std::vector<std::string> kFin = {"", "", "                  ***** NOTEZ VO
 
 std::string Transcript(std::vector<std::string> lignes) {
   for (const auto& l : kFin) lignes.push_back(l);
-  return Lignes(lignes);
+  return joinLines(lignes);
 }
 
 TEST(Cirvanne, PositionTapeeSurUneLigne) {
