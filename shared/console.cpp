@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -51,10 +52,23 @@ class DescriptorSource : public InputSource {
     if (!terminal_) return refill() && (++pos_, true);
     RawMode raw;
     char c;
-    return ::read(0, &c, 1) == 1;
+    if (::read(0, &c, 1) != 1) return false;
+    drainKeySequence();
+    return true;
   }
 
  private:
+  // One key may send several bytes (an arrow key's escape sequence, an
+  // accented letter in UTF-8): they arrive together, so whatever follows
+  // within a few milliseconds belongs to the same key and is dropped.
+  static void drainKeySequence() {
+    pollfd pending{0, POLLIN, 0};
+    char rest[64];
+    while (poll(&pending, 1, 15) == 1 && (pending.revents & POLLIN)) {
+      if (::read(0, rest, sizeof rest) <= 0) break;
+    }
+  }
+
   // Raw mode for one key, restored on every path (including a signal).
   class RawMode {
    public:

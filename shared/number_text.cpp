@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double largestReal = 0x1p127;
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
@@ -42,7 +44,9 @@ std::optional<double> parseReal(std::string_view text) {
   std::string copy(text);
   errno = 0;
   double value = std::strtod(copy.c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
+  // The suite's reals are 48-bit values, the largest just under 2^127
+  // (1.7e38): a number beyond that cannot be held, so it cannot be read.
+  if (!(std::fabs(value) < largestReal)) return std::nullopt;
   return value;
 }
 

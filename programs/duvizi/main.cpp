@@ -45,10 +45,11 @@ bool SaisirDonnees(Console& c, DonneesTrace& d) {
 }
 
 // Confirmed data that the track cannot use are refused with a line saying
-// why, and the entry starts again: a non-elliptic orbit would print NaN,
-// and the point count n*m + 1 must stay a 16-bit integer.
+// why, and the entry starts again: a non-elliptic orbit would print NaN (so
+// would an axis so small that its period is 0 in a double), and the point
+// count n*m + 1 must stay a 16-bit integer.
 bool DonneesUtilisables(Console& c, const DonneesTrace& d) {
-  if (!(d.el.a > 0) || !(d.el.e >= 0 && d.el.e < 1)) {
+  if (!(PeriodeTrace(d.el.a) > 0) || !(d.el.e >= 0 && d.el.e < 1)) {
     c.line("   Orbite non elliptique: il faut a > 0 et 0 <= e < 1, recommencez");
     return false;
   }

@@ -9,12 +9,6 @@
 
 namespace {
 
-std::string joinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& l : lines) text += l + "\n";
-  return text;
-}
-
 const std::string kStars15 = "               *********************************************";
 
 }  // namespace

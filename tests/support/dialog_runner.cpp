@@ -122,3 +122,9 @@ std::vector<std::string> splitLines(const std::string& text) {
   }
   return lines;
 }
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  return text;
+}

@@ -26,3 +26,6 @@ ProgramRun runCommand(const std::vector<std::string>& argv, const std::string& i
 
 // Splits a transcript into lines (without their line ends).
 std::vector<std::string> splitLines(const std::string& text);
+
+// Lines joined with their line ends, as a transcript holds them.
+std::string joinLines(const std::vector<std::string>& lines);

@@ -122,6 +122,9 @@ TEST(Duvizi, PointCountsAndRefusedData) {
       {"e = 1 is refused", avec([](Saisie& s) { s.e = "1"; }), 0, nonElliptique},
       {"a = 0 is refused", avec([](Saisie& s) { s.a = "0"; }), 0, nonElliptique},
       {"a < 0 is refused", avec([](Saisie& s) { s.a = "-7000"; }), 0, nonElliptique},
+      // The period 2 pi a sqrt(a / mu) of so small an orbit is below the
+      // smallest double: t / T would be 0 / 0 at every point.
+      {"a = 1e-300 is refused", avec([](Saisie& s) { s.a = "1e-300"; }), 0, nonElliptique},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -129,7 +132,7 @@ TEST(Duvizi, PointCountsAndRefusedData) {
     ASSERT_FALSE(run.timedOut);
     auto lignes = splitLines(run.out);
     EXPECT_EQ(Compte(lignes, "     TEMPS "), c.points);
-    EXPECT_EQ(run.out.find("nan"), std::string::npos);
+    EXPECT_EQ(run.out.find("NaN"), std::string::npos);
     if (c.refus.empty()) {
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(lignes.back(), "    sans oublier de noter les résultats avant de partir");

@@ -15,7 +15,7 @@ const std::vector<std::string> kFin = {"", "", "                  ***** NOTEZ VO
 
 std::string Transcript(std::vector<std::string> lignes) {
   for (const auto& l : kFin) lignes.push_back(l);
-  return Lignes(lignes);
+  return joinLines(lignes);
 }
 
 TEST(Cirvanne, PositionTapeeSurUneLigne) {
@@ -112,6 +112,21 @@ TEST(Cirvanne, Erreur106) {
   ProgramRun run = runProgram("cirvanne", "7000 abc 0\n");
   EXPECT_EQ(run.status, 106);
   EXPECT_EQ(run.err, "Runtime error 106 at 0001:0006.\n");
+}
+
+// A real is held in 48 bits, whose largest value is about 1.7e38: a number
+// beyond it cannot be read (before, 1e300 went through and the vectors
+// printed as NaN and Inf). Just inside the range every figure stays finite.
+TEST(Cirvanne, NombreHorsDuDomaineDesReels) {
+  ProgramRun hors = runProgram("cirvanne", "7000 1e300 0\n1e300 7.5 0\n\n");
+  EXPECT_EQ(hors.status, 106);
+  EXPECT_EQ(hors.err, "Runtime error 106 at 0001:0006.\n");
+  EXPECT_EQ(hors.out.find("NaN"), std::string::npos);
+
+  ProgramRun limite = runProgram("cirvanne", "1.7e38 -1.7e38 1e38\n1e38 1.7e38 -1e38\n\n");
+  EXPECT_EQ(limite.status, 0);
+  EXPECT_EQ(limite.out.find("NaN"), std::string::npos) << limite.out;
+  EXPECT_EQ(limite.out.find("Inf"), std::string::npos) << limite.out;
 }
 
 }  // namespace

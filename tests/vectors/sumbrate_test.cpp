@@ -88,7 +88,7 @@ TEST(Sumbrate, OrbiteCirculaireEquatoriale) {
     attendu.push_back(l);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, Lignes(attendu));
+  EXPECT_EQ(run.out, joinLines(attendu));
   EXPECT_NEAR(periode, 0.0675, 0.0001);
 }
 

@@ -110,7 +110,7 @@ TEST(Tamberlo, OrbiteCirculaireEquatoriale) {
   for (const char* l : {"", "", "         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE"})
     attendu.push_back(l);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, Lignes(attendu));
+  EXPECT_EQ(run.out, joinLines(attendu));
 }
 
 TEST(Tamberlo, OrbiteInclineeQuelconque) {
@@ -218,7 +218,7 @@ TEST(Dorvasse, AnomalieExcentriqueDonnee) {
   EXPECT_NEAR(T, 365.26, 0.005);
   // P, Q, W are read back from the run; r and V and the rest are computed
   // here, so any digit that differs shows up in this comparison.
-  EXPECT_EQ(run.out, Lignes(attendu));
+  EXPECT_EQ(run.out, joinLines(attendu));
   ExpectEtat(run.out, s, kAterre, 30);
 }
 

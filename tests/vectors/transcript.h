@@ -5,13 +5,6 @@
 #include <string>
 #include <vector>
 
-// Lines joined with their line ends, as a transcript holds them.
-inline std::string Lignes(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& l : lines) text += l + "\n";
-  return text;
-}
-
 // The 17-column scientific form of the standard calculators, built with the
 // C library's own layout: sign place, one digit, ten decimals, E+XX.
 inline std::string Reel17(double x) {
