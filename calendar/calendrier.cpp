@@ -2,9 +2,9 @@
 
 #include <limits>
 
-const std::array<const char*, 12> NomsMois = {
-    "Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
-    "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+const std::array<const char*, 12> NomsMois = {"Janvier",   "Février", "Mars",     "Avril",
+                                              "Mai",       "Juin",    "Juillet",  "Août",
+                                              "Septembre", "Octobre", "Novembre", "Décembre"};
 
 const std::array<const char*, 7> EntetesJours = {"DI", "LU", "MA", "ME", "JE", "VE", "SA"};
 
@@ -27,15 +27,12 @@ int JourDeSemaine(int jour, int mois, int annee) {
 
 int JoursDuMois(int mois, int annee) {
   switch (mois) {
-    case 2:
-      return annee % 4 == 0 ? 29 : 28;
+    case 2: return annee % 4 == 0 ? 29 : 28;
     case 4:
     case 6:
     case 9:
-    case 11:
-      return 30;
-    default:
-      return 31;
+    case 11: return 30;
+    default: return 31;
   }
 }
 

@@ -86,8 +86,8 @@ void VueVudurozove::paintEvent(QPaintEvent*) {
   // Title: the month name and the year right-aligned in 4 characters.
   peintre.setFont(PoliceCalendrier(30, QFont::Bold));
   peintre.setPen(QColor(Semaine));
-  QString titre = QString::fromUtf8(NomsMois[moisAffiche_ - 1]) + ' ' +
-                  QString("%1").arg(anneeAffichee_, 4);
+  QString titre =
+      QString::fromUtf8(NomsMois[moisAffiche_ - 1]) + ' ' + QString("%1").arg(anneeAffichee_, 4);
   Ecrire(peintre, (gauche + droite) / 2, haut + 15, titre, Alignement::Centre);
 
   peintre.setFont(PoliceCalendrier(18, QFont::Normal));

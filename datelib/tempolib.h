@@ -55,8 +55,7 @@ TEMPOLIB_API int16_t WEP(int16_t exitCode);
 
 /* Hour, minutes and seconds of characters 1-2, 3-4 and 5-6 of a text.
  * Characters missing at the end of a short text count as 0. */
-TEMPOLIB_API void CONVHEURE(const char* texte, int16_t* heure, int16_t* minutes,
-                            int16_t* secondes);
+TEMPOLIB_API void CONVHEURE(const char* texte, int16_t* heure, int16_t* minutes, int16_t* secondes);
 
 /* Year, month and day of characters 5-8, 3-4 and 1-2 of a text.
  * Characters missing at the end of a short text count as 0. */

@@ -45,9 +45,7 @@ void EcritBlocA(Console& c, const DonneesPlanete& pl, const std::string& date,
 }
 
 // Millions of km, 8:3.
-void EcritMillions(Console& c, double km) {
-  c.writeFixed(km / 1000000, 8, 3);
-}
+void EcritMillions(Console& c, double km) { c.writeFixed(km / 1000000, 8, 3); }
 
 void EcritBlocB(Console& c, const DonneesPlanete& pl, const std::string& date,
                 const EtatPlanete& etat) {

@@ -152,6 +152,4 @@ const DonneesPlanete Planetes[8] = {
 
 }  // namespace
 
-const DonneesPlanete& DonneesDePlanete(int numero) {
-  return Planetes[numero - 1];
-}
+const DonneesPlanete& DonneesDePlanete(int numero) { return Planetes[numero - 1]; }

@@ -79,7 +79,8 @@ class DescriptorSource : public InputSource {
       raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
       raw.c_cc[VMIN] = 1;
       raw.c_cc[VTIME] = 0;
-      for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) previous_[index(s)] = signal(s, restoreAndRaise);
+      for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        previous_[index(s)] = signal(s, restoreAndRaise);
       tcsetattr(0, TCSANOW, &raw);
     }
     ~RawMode() {
@@ -148,8 +149,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // ---------------------------------------------------------------------------
 // Console
 
-Console::Console(RealForm form)
-    : form_(form), terminal_(isatty(0) && isatty(1)), out_(&std::cout) {
+Console::Console(RealForm form) : form_(form), terminal_(isatty(0) && isatty(1)), out_(&std::cout) {
   std::ios::sync_with_stdio(false);
   source_ = std::make_unique<DescriptorSource>(terminal_);
 }
@@ -284,8 +284,7 @@ int runConsoleProgram(RealForm form, const std::function<void(Console&)>& dialog
   } catch (const InputError& e) {
     console.flush();
     if (console.isTerminal()) std::cout << '\n' << std::flush;
-    std::fprintf(stderr, "Runtime error 106 at %04X:%04X.\n", e.line & 0xFFFF,
-                 e.column & 0xFFFF);
+    std::fprintf(stderr, "Runtime error 106 at %04X:%04X.\n", e.line & 0xFFFF, e.column & 0xFFFF);
     return 106;
   } catch (const EndOfInput&) {
     console.flush();

@@ -99,8 +99,8 @@ class Console {
   std::unique_ptr<InputSource> source_;
   std::ostream* out_;
   std::string title_;
-  std::string line_;        // the current input line
-  std::size_t pos_ = 0;     // read position in line_
+  std::string line_;          // the current input line
+  std::size_t pos_ = 0;       // read position in line_
   bool linePending_ = false;  // line_ still has unread characters to offer
   int lineNumber_ = 0;
 };

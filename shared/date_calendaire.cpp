@@ -30,16 +30,15 @@ const std::array<double, NombreAnnees>& DebutsAnnees() {
 }
 
 // Days of the year up to the end of each month.
-constexpr int FinsDeMois[2][12] = {
-    {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
+constexpr int FinsDeMois[2][12] = {{31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+                                   {31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
 
 }  // namespace
 
 double DebutAnnee(int annee) { return DebutsAnnees()[annee - PremiereAnneeTable]; }
 
-bool DateDepuisJours(double joursJ2000, int& jour, int& mois, int& annee, int& heure,
-                     int& minute, int& seconde) {
+bool DateDepuisJours(double joursJ2000, int& jour, int& mois, int& annee, int& heure, int& minute,
+                     int& seconde) {
   jour = mois = annee = heure = minute = seconde = 0;
   const auto& debuts = DebutsAnnees();
   if (!(joursJ2000 >= debuts.front() && joursJ2000 <= debuts.back())) return false;
@@ -79,8 +78,17 @@ void EcrireLigneInstant(Console& console, double joursJ2000) {
     return;
   }
   console.write("                    LE ")
-      .writeInt(d.jour).write(" / ").writeInt(d.mois).write(" / ").writeInt(d.annee)
-      .write(" a ").writeInt(d.heure).write(" h ").writeInt(d.minute).write(" mn ")
-      .writeInt(d.seconde).write(" s")
+      .writeInt(d.jour)
+      .write(" / ")
+      .writeInt(d.mois)
+      .write(" / ")
+      .writeInt(d.annee)
+      .write(" a ")
+      .writeInt(d.heure)
+      .write(" h ")
+      .writeInt(d.minute)
+      .write(" mn ")
+      .writeInt(d.seconde)
+      .write(" s")
       .newline();
 }

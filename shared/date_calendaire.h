@@ -19,8 +19,8 @@ double DebutAnnee(int annee);
 // nearest integer (59.5 s gives 60, with no carry into the minutes).
 // Returns false, with every field 0, for an instant before 1 January 1900
 // 0 h or after 1 January 2100 0 h (or not a number).
-bool DateDepuisJours(double joursJ2000, int& jour, int& mois, int& annee, int& heure,
-                     int& minute, int& seconde);
+bool DateDepuisJours(double joursJ2000, int& jour, int& mois, int& annee, int& heure, int& minute,
+                     int& seconde);
 bool DateDepuisJours(double joursJ2000, DateCalendaire& date);
 
 // The echo line of the sidereal-time programs:

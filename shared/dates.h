@@ -35,5 +35,4 @@ double AngleSideralDegres(double joursJ2000);
 
 // Greenwich sidereal angle in radians, [0, 2 pi), of a date and hour. With
 // afficher = 1 it also prints the angle in degrees on the console.
-double HeureSiderale(Console& console, std::string texteDate, std::string texteHeure,
-                     int afficher);
+double HeureSiderale(Console& console, std::string texteDate, std::string texteHeure, int afficher);

@@ -33,12 +33,8 @@ void EcrireVecteur(Console& c, const Vecteur3& v) {
 
 }  // namespace
 
-double DegresVersRadians(double x) {
-  return x * std::numbers::pi / 180;
-}
-double RadiansVersDegres(double x) {
-  return x * 180 / std::numbers::pi;
-}
+double DegresVersRadians(double x) { return x * std::numbers::pi / 180; }
+double RadiansVersDegres(double x) { return x * 180 / std::numbers::pi; }
 
 double LireReel(Console& c, const char* question) {
   c.write(question);

@@ -50,8 +50,7 @@ std::optional<double> parseReal(std::string_view text) {
   return value;
 }
 
-std::optional<long long> parseInteger(std::string_view text, long long minimum,
-                                      long long maximum) {
+std::optional<long long> parseInteger(std::string_view text, long long minimum, long long maximum) {
   std::size_t start = skipSign(text, 0);
   std::size_t end = skipDigits(text, start);
   if (end == start || end != text.size()) return std::nullopt;

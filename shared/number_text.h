@@ -12,5 +12,4 @@
 std::optional<double> parseReal(std::string_view text);
 
 // A decimal integer with an optional sign, within [minimum, maximum].
-std::optional<long long> parseInteger(std::string_view text, long long minimum,
-                                      long long maximum);
+std::optional<long long> parseInteger(std::string_view text, long long minimum, long long maximum);

@@ -33,5 +33,5 @@ void ParametresDepuisRV(Console& console, Vecteur3 r, Vecteur3 V, std::string da
 // Perifocal unit vectors P, Q, W, position r and velocity V of a body on the
 // orbit `el` at its eccentric anomaly el.fi (0 <= e < 1). Nothing is
 // checked: e >= 1 or a <= 0 give NaN or infinite components.
-void RVDepuisParametres(double mu, ParametresOrbitaux el, Vecteur3& P, Vecteur3& Q,
-                        Vecteur3& W, Vecteur3& r, Vecteur3& V);
+void RVDepuisParametres(double mu, ParametresOrbitaux el, Vecteur3& P, Vecteur3& Q, Vecteur3& W,
+                        Vecteur3& r, Vecteur3& V);

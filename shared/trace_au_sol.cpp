@@ -19,9 +19,7 @@ double AnomalieExcentrique(double M, double e) {
 
 }  // namespace
 
-double PeriodeTrace(double a) {
-  return DeuxPi * a * std::sqrt(a / MuTerreTrace);
-}
+double PeriodeTrace(double a) { return DeuxPi * a * std::sqrt(a / MuTerreTrace); }
 
 void PositionGeographique(double X, double Y, double Z, double& longitude, double& latitude) {
   double rho = std::sqrt(X * X + Y * Y);

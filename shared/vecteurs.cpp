@@ -36,9 +36,7 @@ double ProduitScalaire(Vecteur3 A, Vecteur3 B) {
   return s;
 }
 
-double Norme(Vecteur3 A) {
-  return std::sqrt(ProduitScalaire(A, A));
-}
+double Norme(Vecteur3 A) { return std::sqrt(ProduitScalaire(A, A)); }
 
 // A null operand has no direction: after the message the angle returned is 0,
 // so that a caller that goes on prints a number rather than NaN.

@@ -97,26 +97,20 @@ ResultatEcriture EcrireTraceCsv(const QString& chemin, const std::vector<PointTr
 QString MessageErreurFichier(int erreur) {
   switch (erreur) {
     case ENOENT:
-    case ENOTDIR:
-      return "Ce chemin d'accès n'existe pas.";
+    case ENOTDIR: return "Ce chemin d'accès n'existe pas.";
     case EACCES:
     case EPERM:
-    case EROFS:
-      return "Impossible d'ouvrir le fichier avec ce type d'accès.";
+    case EROFS: return "Impossible d'ouvrir le fichier avec ce type d'accès.";
     case EISDIR:
     case ENAMETOOLONG:
     case EINVAL:
-    case EILSEQ:
-      return "Ce nom de fichier est incorrect.";
+    case EILSEQ: return "Ce nom de fichier est incorrect.";
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return "Le lecteur est rempli.";
-    case ENOMEDIUM:
-      return "Le lecteur n'est pas prêt.";
+    case EFBIG: return "Le lecteur est rempli.";
+    case ENOMEDIUM: return "Le lecteur n'est pas prêt.";
     case EBUSY:
-    case ETXTBSY:
-      return "Ce fichier est déjà ouvert.";
+    case ETXTBSY: return "Ce fichier est déjà ouvert.";
     default:  // EIO, ENXIO, ENODEV and the like
       return "Ce périphérique semble être indisponible.";
   }

@@ -67,9 +67,7 @@ void CarteTerre::placerSatellite() {
   satellite_->show();
 }
 
-void CarteTerre::resizeEvent(QResizeEvent*) {
-  placerSatellite();
-}
+void CarteTerre::resizeEvent(QResizeEvent*) { placerSatellite(); }
 
 const QImage& CarteTerre::fond() {
   if (fond_.size() == size()) return fond_;

@@ -18,8 +18,7 @@ struct Probleme {
 };
 
 const Probleme Montee{Vecteur3(149597870, 0, 0), Vecteur3(-112198402, 194333334, 0), 15042574.6};
-const Probleme Descente{Vecteur3(224396805, 0, 0), Vecteur3(-74798935, 129555556, 0),
-                        15042574.6};
+const Probleme Descente{Vecteur3(224396805, 0, 0), Vecteur3(-74798935, 129555556, 0), 15042574.6};
 const Probleme MonteeGrandArc{Montee.rd, Vecteur3(-112198402, -194333334, 0), 25000000};
 const Probleme TropCourt{Montee.rd, Montee.ra, 10 * 86400.0};
 

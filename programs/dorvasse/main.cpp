@@ -16,9 +16,7 @@ constexpr double Pi = std::numbers::pi;
 constexpr int IterationsKepler = 1000;
 
 // Orbital period in days.
-double Periode(double a) {
-  return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / 86400;
-}
+double Periode(double a) { return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / 86400; }
 
 // Kepler's equation E = M + e sin E by fixed-point iteration from `depart`,
 // a fixed number of times (it converges for 0 <= e < 1).
@@ -46,9 +44,7 @@ double LirePosition(Console& c, double e, double T) {
   c.line("            Anomalie moyenne M en degrés de la position, tapez   4");
   c.write("     Donnez votre choix = ");
   switch (c.readInt()) {
-    case 1:
-      c.write("   Anomalie excentrique de la position en degres fi= ");
-      return c.readReal();
+    case 1: c.write("   Anomalie excentrique de la position en degres fi= "); return c.readReal();
     case 2: {
       c.write("   Anomalie vraie de la position en degres Teta = ");
       double teta = c.readReal();
@@ -64,8 +60,7 @@ double LirePosition(Console& c, double e, double T) {
       double M = DegresVersRadians(c.readReal());
       return RadiansVersDegres(ResoutKepler(M, e, M));
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -108,6 +103,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Standard, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

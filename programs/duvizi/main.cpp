@@ -87,6 +87,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Extended, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

@@ -50,6 +50,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Extended, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

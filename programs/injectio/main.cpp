@@ -81,6 +81,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Standard, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -40,6 +40,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Extended, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

@@ -51,9 +51,7 @@ double VitesseAbsolueTir(double D) {
   return std::sqrt((2 * MuMissile / RayonTerreMissile) * s / (1 + s));
 }
 
-double AngleDeTir(double D) {
-  return (std::numbers::pi - D) / 4;
-}
+double AngleDeTir(double D) { return (std::numbers::pi - D) / 4; }
 
 double AzimutAbsoluTir(Console& console, const PositionsTir& tir, const CibleVirtuelle& cible) {
   const double sinD = std::sin(cible.D);

@@ -13,9 +13,7 @@ constexpr double Pi = std::numbers::pi;
 const char* const LigneEtoiles =
     "  **********************************************************************";
 
-double EnDegres(double radians) {
-  return radians * 180 / Pi;
-}
+double EnDegres(double radians) { return radians * 180 / Pi; }
 
 void EcrireAvertissement(Console& c) {
   c.newline(2);
@@ -135,6 +133,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Extended, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

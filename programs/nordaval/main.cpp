@@ -39,6 +39,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Extended, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }

@@ -58,6 +58,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Standard, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -78,9 +78,7 @@ void EcrireResultat(Console& c, const char* libelle, double valeur, const char* 
   c.write(libelle).writeReal(valeur).write(unite).newline(2);
 }
 
-double EnDegres(double x) {
-  return x * 180 / std::numbers::pi;
-}
+double EnDegres(double x) { return x * 180 / std::numbers::pi; }
 
 void Dialogue(Console& c) {
   Donnees d = LireEtatElliptique(c);
@@ -118,6 +116,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Standard, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -1,16 +1,16 @@
 // The calendar's arithmetic against std::chrono's Gregorian calendar.
+#include "calendrier.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-#include "calendrier.h"
 
 namespace {
 
 int JourDeReference(int jour, int mois, int annee) {
   using namespace std::chrono;
   return static_cast<int>(weekday(sys_days(year(annee) / month(static_cast<unsigned>(mois)) /
-                                            day(static_cast<unsigned>(jour))))
+                                           day(static_cast<unsigned>(jour))))
                               .c_encoding());
 }
 
@@ -37,10 +37,11 @@ TEST(JourDeSemaine, EveryDayOfTwoCenturyTurns) {
 TEST(JoursDuMois, LengthsWithTheFourYearRule) {
   struct Cas {
     int mois, annee, jours;
-  } cas[] = {{1, 1995, 31}, {2, 1995, 28}, {2, 1996, 29}, {2, 1900, 29}, {2, 2100, 29},
-             {3, 1995, 31}, {4, 1995, 30}, {6, 1995, 30}, {7, 1995, 31}, {8, 1995, 31},
+  } cas[] = {{1, 1995, 31}, {2, 1995, 28},  {2, 1996, 29},  {2, 1900, 29}, {2, 2100, 29},
+             {3, 1995, 31}, {4, 1995, 30},  {6, 1995, 30},  {7, 1995, 31}, {8, 1995, 31},
              {9, 1995, 30}, {10, 1995, 31}, {11, 1995, 30}, {12, 1995, 31}};
-  for (const auto& c : cas) EXPECT_EQ(JoursDuMois(c.mois, c.annee), c.jours) << c.mois << "/" << c.annee;
+  for (const auto& c : cas)
+    EXPECT_EQ(JoursDuMois(c.mois, c.annee), c.jours) << c.mois << "/" << c.annee;
 }
 
 // The cells of a month: day d in cell first + d - 1, every other cell empty.

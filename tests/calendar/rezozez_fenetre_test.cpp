@@ -89,7 +89,7 @@ class RezozezFenetre : public QObject {
     struct Cas {
       const char* id;
       int mois, annee;  // shown after the click
-    } clics[] = {{"101", 1, 2000}, {"108", 12, 1999}, {"108", 11, 1999},
+    } clics[] = {{"101", 1, 2000},  {"108", 12, 1999}, {"108", 11, 1999},
                  {"107", 11, 2000}, {"106", 11, 1999}, {"106", 11, 1998}};
     for (const auto& c : clics) {
       QTest::mouseClick(bouton(dialogue, c.id), Qt::LeftButton);

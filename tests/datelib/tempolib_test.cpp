@@ -1,5 +1,7 @@
 // tempolib seen from a program that loads it by name: every export resolved
 // with dlsym and called, against ERFA's calendar and the suite's date module.
+#include "tempolib.h"
+
 #include <dlfcn.h>
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include <string>
 
 #include "dates.h"
-#include "tempolib.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ double greenwich(const std::string& texte) {
   return angle;
 }
 
-int testeDate(const std::string& texte) { return bibliotheque().testeDate(texteExact(texte).get()); }
+int testeDate(const std::string& texte) {
+  return bibliotheque().testeDate(texteExact(texte).get());
+}
 int testeHeure(const std::string& texte) {
   return bibliotheque().testeHeure(texteExact(texte).get());
 }
@@ -99,8 +102,8 @@ TEST(TempolibExports, OnlyTheEightEntriesAreExported) {
     if (std::sscanf(ligne, "%63s %7s %399s", adresse, genre, nom) == 3) noms.insert(nom);
   }
   ASSERT_EQ(pclose(sortie), 0);
-  std::set<std::string> attendus = {"LIBMAIN", "QUANTEVAL", "GREENWICH", "TESTEHEURE",
-                                    "TESTEDATE", "WEP",      "CONVHEURE", "CONVDATE"};
+  std::set<std::string> attendus = {"LIBMAIN",   "QUANTEVAL", "GREENWICH", "TESTEHEURE",
+                                    "TESTEDATE", "WEP",       "CONVHEURE", "CONVDATE"};
   EXPECT_EQ(noms, attendus);
 }
 
@@ -174,11 +177,11 @@ TEST(Quanteval, NegativeYearFollowsTheFourYearRule) {
 // table, NaN as the answer.
 TEST(Quanteval, UndatableTextsGiveNaN) {
   const char* textes[] = {"",
-                          "0101200012000",   // 13 characters
-                          "01012000",        // date alone
-                          "01132000120000",  // month 13
-                          "01002000120000",  // month 0
-                          "01 02000120000"}; // month read by code: 10*(' ' - '0') + 0
+                          "0101200012000",    // 13 characters
+                          "01012000",         // date alone
+                          "01132000120000",   // month 13
+                          "01002000120000",   // month 0
+                          "01 02000120000"};  // month read by code: 10*(' ' - '0') + 0
   for (const char* texte : textes) {
     EXPECT_TRUE(std::isnan(quanteval(texte))) << '"' << texte << '"';
     EXPECT_TRUE(std::isnan(greenwich(texte))) << '"' << texte << '"';
@@ -206,26 +209,28 @@ struct CasControle {
 // answer with the first.
 TEST(TesteDate, CodesInTheirOrder) {
   const CasControle cas[] = {
-      {"29021995", 5}, {"31021996", 2}, {"15131995", 3}, {"01011899", 4}, {"1501995", 1},
-      {"29021996", 0}, {"1a051995", 2},  // day 10 + ('a' - '0') = 59
-      {"", 1},         {"150119951", 1}, {"00011995", 2}, {"31041995", 2}, {"15001995", 3},
-      {"32131899", 3},  // month before day and year
-      {"32011899", 2},  // day before year
-      {"29021899", 4},  // year before the common-year February
-      {"29021900", 0},  // 1900 is divisible by 4
-      {"01012100", 4}, {"31122099", 0}, {"01011900", 0}, {"28022001", 0},
+      {"29021995", 5}, {"31021996", 2},  {"15131995", 3}, {"01011899", 4},
+      {"1501995", 1},  {"29021996", 0},  {"1a051995", 2},  // day 10 + ('a' - '0') = 59
+      {"", 1},         {"150119951", 1}, {"00011995", 2}, {"31041995", 2},
+      {"15001995", 3}, {"32131899", 3},  // month before day and year
+      {"32011899", 2},                   // day before year
+      {"29021899", 4},                   // year before the common-year February
+      {"29021900", 0},                   // 1900 is divisible by 4
+      {"01012100", 4}, {"31122099", 0},  {"01011900", 0}, {"28022001", 0},
   };
   for (const auto& c : cas) EXPECT_EQ(testeDate(c.texte), c.code) << c.texte;
   EXPECT_EQ(bibliotheque().testeDate(nullptr), 1);
 }
 
 TEST(TesteHeure, CodesInTheirOrder) {
-  const CasControle cas[] = {
-      {"240000", 2}, {"236000", 3}, {"235960", 4}, {"2359", 1},    {"000000", 0},
-      {"235959", 0}, {"", 1},       {"2359590", 1}, {"246060", 2}, {"006060", 3},
-      {"-10000", 2},  // hour 10 * ('-' - '0') + 1 = -29
-      {"00-100", 3},
-  };
+  const CasControle
+      cas[] =
+          {
+              {"240000", 2}, {"236000", 3}, {"235960", 4}, {"2359", 1},
+              {"000000", 0}, {"235959", 0}, {"", 1},       {"2359590", 1},
+              {"246060", 2}, {"006060", 3}, {"-10000", 2},  // hour 10 * ('-' - '0') + 1 = -29
+              {"00-100", 3},
+          };
   for (const auto& c : cas) EXPECT_EQ(testeHeure(c.texte), c.code) << c.texte;
   EXPECT_EQ(bibliotheque().testeHeure(nullptr), 1);
 }

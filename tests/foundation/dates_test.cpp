@@ -1,3 +1,5 @@
+#include "dates.h"
+
 #include <erfa.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include "console.h"
 #include "controles_saisie.h"
 #include "date_calendaire.h"
-#include "dates.h"
 
 namespace {
 
@@ -27,14 +28,16 @@ TEST(JoursDepuisDate, WorkedInstants) {
     const char *date, *heure;
     double jours;
   } cases[] = {
-      {"01012000", "120000", 0.0},          {"12051995", "024507", -1695.3853356},
-      {"01031995", "000000", -1767.5},      {"29021996", "000000", -1402.5},
-      {"01012000", "", -0.5},               // an empty hour is 0 h 0 mn 0 s
-      {"0101200", "120000", -657450.0},     // year 200 (short text)
-      {" 1 12000", "12 0 0", 0.0},          // blanks before digits are skipped
-      {"x1012000", "120000", -1.0},         // a non-numeric field counts as 0
+      {"01012000", "120000", 0.0},
+      {"12051995", "024507", -1695.3853356},
+      {"01031995", "000000", -1767.5},
+      {"29021996", "000000", -1402.5},
+      {"01012000", "", -0.5},            // an empty hour is 0 h 0 mn 0 s
+      {"0101200", "120000", -657450.0},  // year 200 (short text)
+      {" 1 12000", "12 0 0", 0.0},       // blanks before digits are skipped
+      {"x1012000", "120000", -1.0},      // a non-numeric field counts as 0
       {"01012000", "1a0000", -0.5},
-      {"01012000abc", "1200009", 0.0},      // characters past the fields are ignored
+      {"01012000abc", "1200009", 0.0},  // characters past the fields are ignored
   };
   for (const auto& c : cases) {
     double m, s, j, jj;
@@ -118,8 +121,8 @@ TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
       double erfa = eraGmst82(mjd0, mjd + ut) * 180 / std::numbers::pi;
       char heure[16];
       std::snprintf(heure, sizeof heure, "%02d0000", mois * 2);
-      double ours = HeureSiderale(console, texteDate(jour, mois, annee), heure, 0) * 180 /
-                    std::numbers::pi;
+      double ours =
+          HeureSiderale(console, texteDate(jour, mois, annee), heure, 0) * 180 / std::numbers::pi;
       double diff = std::fabs(std::remainder(ours - erfa, 360.0));
       worst = std::max(worst, diff);
     }
@@ -132,14 +135,21 @@ TEST(DateDepuisJours, WorkedDates) {
     double jours;
     int j, m, a, h, mn, s;
   } cases[] = {
-      {-1695.3853356, 12, 5, 1995, 2, 45, 7}, {-1767.5, 1, 3, 1995, 0, 0, 0},
-      {-1768.5, 28, 2, 1995, 0, 0, 0},        {-1402.5, 29, 2, 1996, 0, 0, 0},
-      {-1401.5, 1, 3, 1996, 0, 0, 0},         {0, 1, 1, 2000, 12, 0, 0},
-      {-0.5, 1, 1, 2000, 0, 0, 0},            {-0.75, 31, 12, 1999, 18, 0, 0},
-      {-6939.5, 1, 1, 1981, 0, 0, 0},         {7304.5, 1, 1, 2020, 0, 0, 0},
+      {-1695.3853356, 12, 5, 1995, 2, 45, 7},
+      {-1767.5, 1, 3, 1995, 0, 0, 0},
+      {-1768.5, 28, 2, 1995, 0, 0, 0},
+      {-1402.5, 29, 2, 1996, 0, 0, 0},
+      {-1401.5, 1, 3, 1996, 0, 0, 0},
+      {0, 1, 1, 2000, 12, 0, 0},
+      {-0.5, 1, 1, 2000, 0, 0, 0},
+      {-0.75, 31, 12, 1999, 18, 0, 0},
+      {-6939.5, 1, 1, 1981, 0, 0, 0},
+      {7304.5, 1, 1, 2020, 0, 0, 0},
       // Today's dates and the ends of the table.
-      {9850.0, 20, 12, 2026, 12, 0, 0},       {-36525.5, 1, 1, 1900, 0, 0, 0},
-      {36524.4, 31, 12, 2099, 21, 36, 0},     {36524.5, 1, 1, 2100, 0, 0, 0},
+      {9850.0, 20, 12, 2026, 12, 0, 0},
+      {-36525.5, 1, 1, 1900, 0, 0, 0},
+      {36524.4, 31, 12, 2099, 21, 36, 0},
+      {36524.5, 1, 1, 2100, 0, 0, 0},
       // 59.5 s or more rounds to 60 without a carry into the minutes.
       {-0.5 + 59.6 / 86400, 1, 1, 2000, 0, 0, 60},
   };
@@ -203,12 +213,12 @@ TEST(Controles, DateAndHourChecks) {
   struct Case {
     const char* texte;
     bool valide;
-  } dates[] = {{"29021900", true}, {"29021901", false}, {"31041995", true}, {"1205199", false},
-               {"120519950", false}, {"00011995", false}, {"32011995", false},
-               {"01131995", false}, {"01011899", false}, {"31122099", true}, {"01012100", false},
-               {"29022000", true}, {"30021996", false}, {"ab051995", false}},
-    heures[] = {{"240000", false}, {"006000", false}, {"235959", true}, {"000000", true},
-                {"23595", false}, {"2359590", false}, {"xx0000", true}, {"000060", false}};
+  } dates[] = {{"29021900", true},   {"29021901", false}, {"31041995", true},  {"1205199", false},
+               {"120519950", false}, {"00011995", false}, {"32011995", false}, {"01131995", false},
+               {"01011899", false},  {"31122099", true},  {"01012100", false}, {"29022000", true},
+               {"30021996", false},  {"ab051995", false}},
+    heures[] = {{"240000", false}, {"006000", false},  {"235959", true}, {"000000", true},
+                {"23595", false},  {"2359590", false}, {"xx0000", true}, {"000060", false}};
   for (const auto& c : dates) EXPECT_EQ(ControleDate(c.texte), c.valide) << c.texte;
   for (const auto& c : heures) EXPECT_EQ(ControleHeure(c.texte), c.valide) << c.texte;
 }

@@ -111,22 +111,22 @@ std::vector<std::string> quantevalHourPrompt(const std::string& typed) {
 }
 
 TEST(Quanteval, AsksAgainUntilBothChecksPassThenPrintsTheFourForms) {
-  ProgramRun run = runProgram("quanteval", "1205199\n29021901\n12051995\n240000\n006000\n024507\n\n");
+  ProgramRun run =
+      runProgram("quanteval", "1205199\n29021901\n12051995\n240000\n006000\n024507\n\n");
   EXPECT_EQ(run.status, 0);
-  std::vector<std::string> expected = {
-      "         Cette procedure donne la date julienne",
-      "         pour les annees 1900 a 2099 incluses",
-      "",
-      "",
-      "     Le resultat est exprime:",
-      "        En fraction de millenaire avec comme origine",
-      "        le 01/01/2000 a 12 heures",
-      "        En siecles juliens origine le 01/01/2000 a 12 h",
-      "        En jours juliens origine le 01/01/2000 a 12 h",
-      "        En jours juliens classiques avec comme origine",
-      "        JJ2415020 qui commence le 31/12/1989 a 12 h",
-      "",
-      ""};
+  std::vector<std::string> expected = {"         Cette procedure donne la date julienne",
+                                       "         pour les annees 1900 a 2099 incluses",
+                                       "",
+                                       "",
+                                       "     Le resultat est exprime:",
+                                       "        En fraction de millenaire avec comme origine",
+                                       "        le 01/01/2000 a 12 heures",
+                                       "        En siecles juliens origine le 01/01/2000 a 12 h",
+                                       "        En jours juliens origine le 01/01/2000 a 12 h",
+                                       "        En jours juliens classiques avec comme origine",
+                                       "        JJ2415020 qui commence le 31/12/1989 a 12 h",
+                                       "",
+                                       ""};
   auto append = [&](const std::vector<std::string>& lines) {
     expected.insert(expected.end(), lines.begin(), lines.end());
   };
@@ -143,15 +143,10 @@ TEST(Quanteval, AsksAgainUntilBothChecksPassThenPrintsTheFourForms) {
   append(quantevalHourPrompt("006000"));
   append(hourRefused);
   append(quantevalHourPrompt("024507"));
-  append({"",
-          "     La date julienne en millenaire du 12051995 est:-4.6417120757E-03",
-          "",
-          "                      en siecles juliens:-4.6417120757E-02",
-          "",
-          "                      en jours juliens anciens: 2.4498496147E+06",
-          "",
-          "                      en jours juliens nouveaux:-1.6953853356E+03",
-          "",
+  append({"", "     La date julienne en millenaire du 12051995 est:-4.6417120757E-03", "",
+          "                      en siecles juliens:-4.6417120757E-02", "",
+          "                      en jours juliens anciens: 2.4498496147E+06", "",
+          "                      en jours juliens nouveaux:-1.6953853356E+03", "",
           "               Pour quitter appuyez sur une touche"});
   EXPECT_EQ(run.out, joinLines(expected));
 }
@@ -164,19 +159,18 @@ TEST(Sormadin, AsksAgainUntilBothChecksPassThenPrintsTheJ2000Day) {
       "     12061987 pour le 12/06/1987", ""};
   const std::vector<std::string> hourPrompt = {
       "", "     Donnez lheure sous la forme 082303 pour 8h 23mn 3s", ""};
-  std::vector<std::string> expected = {
-      "",
-      "",
-      "            *******************************************",
-      "            *  Cette procédure donne la date julienne *",
-      "            *  pour les années 1900 a 2099 incluses   *",
-      "            *******************************************",
-      "",
-      "",
-      "     Le résultat est exprimé:",
-      "     En jours juliens: origine le 01/01/2000 à 12 h",
-      "",
-      ""};
+  std::vector<std::string> expected = {"",
+                                       "",
+                                       "            *******************************************",
+                                       "            *  Cette procédure donne la date julienne *",
+                                       "            *  pour les années 1900 a 2099 incluses   *",
+                                       "            *******************************************",
+                                       "",
+                                       "",
+                                       "     Le résultat est exprimé:",
+                                       "     En jours juliens: origine le 01/01/2000 à 12 h",
+                                       "",
+                                       ""};
   auto append = [&](const std::vector<std::string>& lines) {
     expected.insert(expected.end(), lines.begin(), lines.end());
   };
@@ -187,20 +181,12 @@ TEST(Sormadin, AsksAgainUntilBothChecksPassThenPrintsTheJ2000Day) {
   append(hourPrompt);
   append({"            HEURE ? = 2359", "     Lheure est erronee", "     Redonnez lheure s.v.p"});
   append(hourPrompt);
-  append({"            HEURE ? = 024507",
-          "",
-          " *******************************************************************",
-          "",
-          "         La date julienne en jours du 12051995 à 024507 est:",
-          "",
-          "",
-          "         DATE JULIENNE (origine 2000 ) : -1695.3853356 JOURS",
-          "",
-          " *******************************************************************",
-          "",
-          "          NOTEZ LE RESULTAT ET RECOPIEZ DANS LE CADRE ROUGE",
-          "",
-          "",
+  append({"            HEURE ? = 024507", "",
+          " *******************************************************************", "",
+          "         La date julienne en jours du 12051995 à 024507 est:", "", "",
+          "         DATE JULIENNE (origine 2000 ) : -1695.3853356 JOURS", "",
+          " *******************************************************************", "",
+          "          NOTEZ LE RESULTAT ET RECOPIEZ DANS LE CADRE ROUGE", "", "",
           "                Pour quitter appuyez sur une touche"});
   EXPECT_EQ(run.out, joinLines(expected));
 }
@@ -209,8 +195,7 @@ TEST(Morvetta, DatesOfJ2000Days) {
   struct Case {
     const char *input, *result;
   } cases[] = {
-      {"-1767.5\n\n",
-       "    La date julienne -1.7675000000E+03 est le 1/3/1995 a 0 h 0 mn 0 s"},
+      {"-1767.5\n\n", "    La date julienne -1.7675000000E+03 est le 1/3/1995 a 0 h 0 mn 0 s"},
       {"0\n\n", "    La date julienne  0.0000000000E+00 est le 1/1/2000 a 12 h 0 mn 0 s"},
       // Blank lines before the number are skipped; the rest of its line is dropped.
       {"\n  -1695.3853356 and more\n\n",
@@ -245,7 +230,7 @@ TEST(TimePrograms, EndOfInputAtAnyPromptEndsTheProgram) {
   struct Case {
     const char *program, *input;
   } cases[] = {
-      {"greenwic", ""},          {"greenwic", "12051995\n"}, {"quintarde", "12051995\n"},
+      {"greenwic", ""},           {"greenwic", "12051995\n"},      {"quintarde", "12051995\n"},
       {"quanteval", "1205199\n"}, {"quanteval", "12051995\n99\n"}, {"sormadin", "x\n"},
       {"morvetta", "\n\n"},
   };

@@ -152,14 +152,10 @@ double Ecart(const Vecteur3& a, const Vecteur3& b) {
 }
 
 // Difference of two angles in radians, folded into [-pi, pi].
-double EcartAngle(double a, double b) {
-  return std::remainder(a - b, 2 * Pi);
-}
+double EcartAngle(double a, double b) { return std::remainder(a - b, 2 * Pi); }
 
 // An angle (radians) more than 2 degrees away from 0 and 180.
-bool LoinDesAxes(double angle) {
-  return std::fabs(std::remainder(angle, Pi)) > 2 * Degre;
-}
+bool LoinDesAxes(double angle) { return std::fabs(std::remainder(angle, Pi)) > 2 * Degre; }
 
 // Angle from the ascending node to the point, radians.
 double ArgumentDeLatitude(const ParametresOrbitaux& el) {

@@ -48,9 +48,7 @@ double AscensionDuTir(const Tir& tir) {
   return (alpha < 0 ? alpha + 360 : alpha) * Degre;
 }
 
-double EcartAngle(double a, double b) {
-  return std::remainder(a - b, 2 * Pi);
-}
+double EcartAngle(double a, double b) { return std::remainder(a - b, 2 * Pi); }
 
 }  // namespace
 

@@ -238,12 +238,8 @@ TEST(ModelePlanetes, DivisionsParZeroSansValeurInfinie) {
 // ---------------------------------------------------------------------------
 // Printed blocks.
 
-std::string R(double x) {
-  return formatReal(x, RealForm::Standard);
-}
-std::string F(double x, int w, int d) {
-  return formatFixed(x, w, d);
-}
+std::string R(double x) { return formatReal(x, RealForm::Standard); }
+std::string F(double x, int w, int d) { return formatFixed(x, w, d); }
 
 TEST(BlocsPlanetes, DispositionAPourMars) {
   Appel m = Appelle(4, "15052026", "000000", 1, Disposition::A);

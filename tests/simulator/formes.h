@@ -18,9 +18,7 @@ T* Controle(QWidget* forme, const char* nom, int index = -1) {
   qFatal("control %s(%d) not found in %s", nom, index, qPrintable(forme->objectName()));
 }
 
-inline QString CheminTempolib() {
-  return QString(SUITE_LIB_DIR) + "/libtempolib.so";
-}
+inline QString CheminTempolib() { return QString(SUITE_LIB_DIR) + "/libtempolib.so"; }
 
 // The program started on the real tempolib of the build.
 inline std::unique_ptr<Orbiscope> Demarrer(Dialogues& dialogues) {

@@ -10,9 +10,7 @@
 
 namespace {
 
-PointTrace Point(double longitude, double latitude) {
-  return {0, longitude, latitude};
-}
+PointTrace Point(double longitude, double latitude) { return {0, longitude, latitude}; }
 
 QColor Couleur(const QImage& image, double longitude, double latitude) {
   const QPointF p = PointCarte({longitude, latitude}, image.size());

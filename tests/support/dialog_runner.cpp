@@ -90,7 +90,10 @@ ProgramRun runCommand(const std::vector<std::string>& argv, const std::string& i
       if (r > 0) {
         dest.append(buf, static_cast<size_t>(r));
       } else {
-        if (fds[k].fd == outFd) closeFd(outFd); else closeFd(errFd);
+        if (fds[k].fd == outFd)
+          closeFd(outFd);
+        else
+          closeFd(errFd);
       }
     }
   }
@@ -99,8 +102,10 @@ ProgramRun runCommand(const std::vector<std::string>& argv, const std::string& i
   closeFd(errFd);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
+  if (WIFEXITED(status))
+    run.status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    run.status = 128 + WTERMSIG(status);
   return run;
 }
 

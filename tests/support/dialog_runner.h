@@ -6,9 +6,9 @@
 #include <vector>
 
 struct ProgramRun {
-  std::string out;   // standard output
-  std::string err;   // standard error
-  int status = -1;   // exit status, or 128 + signal number when killed
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int status = -1;  // exit status, or 128 + signal number when killed
   bool timedOut = false;
 };
 

@@ -137,9 +137,7 @@ TEST(TraceAuSol, PointCounts) {
   EXPECT_NEAR(back[4].temps, -T, 1e-9);
 }
 
-TEST(TraceAuSol, PeriodOfALowOrbit) {
-  EXPECT_NEAR(PeriodeTrace(6678), 5431.0, 0.5);
-}
+TEST(TraceAuSol, PeriodOfALowOrbit) { EXPECT_NEAR(PeriodeTrace(6678), 5431.0, 0.5); }
 
 TEST(PositionGeographique, QuadrantsAxesAndPoles) {
   struct Cas {

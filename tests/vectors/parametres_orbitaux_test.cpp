@@ -42,9 +42,7 @@ Resultat Elements(Vecteur3 r, Vecteur3 V, double mu = MuTerre, const std::string
   return res;
 }
 
-double Periode(double a, double mu = MuTerre) {
-  return 2 * Pi * std::sqrt(a * a * a / mu);
-}
+double Periode(double a, double mu = MuTerre) { return 2 * Pi * std::sqrt(a * a * a / mu); }
 
 // Two-body motion integrated with fourth-order Runge-Kutta, independently of
 // the element formulas: position and velocity after `duree` seconds.

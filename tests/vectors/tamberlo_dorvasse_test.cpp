@@ -75,9 +75,7 @@ std::vector<std::string> BlocVecteurs(const std::string& P, const std::string& Q
           "    " + V};
 }
 
-std::string Trois(double x, double y, double z) {
-  return Reel17(x) + Reel17(y) + Reel17(z);
-}
+std::string Trois(double x, double y, double z) { return Reel17(x) + Reel17(y) + Reel17(z); }
 
 TEST(Tamberlo, OrbiteCirculaireEquatoriale) {
   ProgramRun run = runProgram("tamberlo", "7000\n0\n0\n0\n0\n0\n\n\n");
@@ -143,9 +141,7 @@ TEST(Tamberlo, ParametresSansOrbiteEtErreur106) {
 }
 
 const double kAterre = 149598000;
-double PeriodeJours(double a) {
-  return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / 86400;
-}
+double PeriodeJours(double a) { return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / 86400; }
 
 // Eccentric anomaly of a mean anomaly, by Newton's method.
 double KeplerNewton(double M, double e) {
