@@ -214,6 +214,4 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() {
-  return runConsoleProgram(RealForm::Standard, Dialogue);
-}
+int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }

@@ -7,9 +7,7 @@
 
 namespace {
 
-double Degres(double radians) {
-  return radians * 180 / PiTransfert;
-}
+double Degres(double radians) { return radians * 180 / PiTransfert; }
 
 void LigneVitesse(Console& c, const char* libelle, double valeur) {
   c.write(libelle).writeFixed(valeur, 7, 3).line(" km/s");

@@ -44,22 +44,14 @@ constexpr Essai DescenteGrandArc[] = {{10, true, Borne::NuMoins, Borne::MoinsNuL
 
 double ValeurBorne(const EtatTransfert& et, Borne b) {
   switch (b) {
-    case Borne::NuL:
-      return et.nuL;
-    case Borne::MoinsNuL:
-      return -et.nuL;
-    case Borne::Alpha1:
-      return et.alpha1;
-    case Borne::MoinsAlpha1:
-      return -et.alpha1;
-    case Borne::Alpha2:
-      return et.alpha2;
-    case Borne::MoinsAlpha2:
-      return -et.alpha2;
-    case Borne::NuPlus:
-      return NuPlus(et);
-    case Borne::NuMoins:
-      return -NuPlus(et);
+    case Borne::NuL: return et.nuL;
+    case Borne::MoinsNuL: return -et.nuL;
+    case Borne::Alpha1: return et.alpha1;
+    case Borne::MoinsAlpha1: return -et.alpha1;
+    case Borne::Alpha2: return et.alpha2;
+    case Borne::MoinsAlpha2: return -et.alpha2;
+    case Borne::NuPlus: return NuPlus(et);
+    case Borne::NuMoins: return -NuPlus(et);
   }
   return 0;
 }
@@ -146,9 +138,7 @@ bool Dispatcher(Console& console, EtatTransfert& et, std::span<const Essai> essa
 
 }  // namespace
 
-double NuPlus(const EtatTransfert& et) {
-  return (PiTransfert - et.psi) * 0.99;
-}
+double NuPlus(const EtatTransfert& et) { return (PiTransfert - et.psi) * 0.99; }
 
 void RechercheAngle(EtatTransfert& et, double nua, double nub) {
   et.trouve = false;

@@ -6,9 +6,7 @@
 
 namespace {
 
-Vecteur3 PoleJ2000() {
-  return Vecteur3(0, 0, 1);
-}
+Vecteur3 PoleJ2000() { return Vecteur3(0, 0, 1); }
 
 // ArcSin reports an argument beyond +-1 by 0.000001 or more and has no
 // meaningful result for it.
@@ -56,16 +54,13 @@ constexpr Cas TableCas[12] = {
 
 double EcartAnomalieMoyenne(Formule f, double E1, double E2, double e) {
   switch (f) {
-    case Formule::Montee:
-      return (E2 - E1) - e * (std::sin(E2) - std::sin(E1));
-    case Formule::PerigeeSeul:
-      return (E1 + E2) - e * (std::sin(E1) + std::sin(E2));
+    case Formule::Montee: return (E2 - E1) - e * (std::sin(E2) - std::sin(E1));
+    case Formule::PerigeeSeul: return (E1 + E2) - e * (std::sin(E1) + std::sin(E2));
     case Formule::ApogeeSeul:
       return (DeuxPiTransfert - E1 - E2) + e * (std::sin(E1) + std::sin(E2));
     case Formule::PerigeeApogee:
       return (DeuxPiTransfert + E1 - E2) - e * (std::sin(E1) - std::sin(E2));
-    case Formule::Descente:
-      return (E1 - E2) - e * (std::sin(E1) - std::sin(E2));
+    case Formule::Descente: return (E1 - E2) - e * (std::sin(E1) - std::sin(E2));
     case Formule::ApogeePerigee:
       return (DeuxPiTransfert - E1 + E2) + e * (std::sin(E1) - std::sin(E2));
   }
@@ -91,12 +86,8 @@ bool EcartRelatifFaible(Vecteur3 calcule, Vecteur3 attendu) {
 
 }  // namespace
 
-double RayonDepart(const EtatTransfert& et) {
-  return Norme(et.rd);
-}
-double RayonArrivee(const EtatTransfert& et) {
-  return Norme(et.ra);
-}
+double RayonDepart(const EtatTransfert& et) { return Norme(et.rd); }
+double RayonArrivee(const EtatTransfert& et) { return Norme(et.ra); }
 
 bool TransfertCalculable(const EtatTransfert& et) {
   return PlanDefini(et) && RayonDepart(et) != RayonArrivee(et);

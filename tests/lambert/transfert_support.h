@@ -60,9 +60,7 @@ inline Resolution Resoudre(const Probleme& p, bool methodeComplete = true) {
   return res;
 }
 
-inline kepler::Vec Vec(const Vecteur3& v) {
-  return {v[1], v[2], v[3]};
-}
+inline kepler::Vec Vec(const Vecteur3& v) { return {v[1], v[2], v[3]}; }
 
 // State reached from rd with VDEPART after dt seconds.
 inline kepler::State Propage(const EtatTransfert& et, double dt) {

@@ -57,9 +57,7 @@ bool Contient(const std::string& texte, const std::string& motif) {
   return texte.find(motif) != std::string::npos;
 }
 
-const std::string Keys(int n) {
-  return std::string(n, '\n');
-}
+const std::string Keys(int n) { return std::string(n, '\n'); }
 
 // Dates of the rising transfer: 174 d 2 h 29 mn 35 s = 15042575 s.
 const std::string DatesMontee = "01012000\n23062000\n000000\n022935\n";
