@@ -71,24 +71,20 @@ bool DateDepuisJours(double joursJ2000, DateCalendaire& d) {
   return DateDepuisJours(joursJ2000, d.jour, d.mois, d.annee, d.heure, d.minute, d.seconde);
 }
 
+void EcrireDateHeure(Console& console, const DateCalendaire& d, std::string_view separateur,
+                     std::string_view avantHeure) {
+  console.writeInt(d.jour).write(separateur).writeInt(d.mois).write(separateur);
+  console.writeInt(d.annee).write(avantHeure).writeInt(d.heure).write(" h ");
+  console.writeInt(d.minute).write(" mn ").writeInt(d.seconde).write(" s");
+}
+
 void EcrireLigneInstant(Console& console, double joursJ2000) {
   DateCalendaire d;
   if (!DateDepuisJours(joursJ2000, d)) {
     console.line("                    DATE HORS DU CALENDRIER (1900 A 2099)");
     return;
   }
-  console.write("                    LE ")
-      .writeInt(d.jour)
-      .write(" / ")
-      .writeInt(d.mois)
-      .write(" / ")
-      .writeInt(d.annee)
-      .write(" a ")
-      .writeInt(d.heure)
-      .write(" h ")
-      .writeInt(d.minute)
-      .write(" mn ")
-      .writeInt(d.seconde)
-      .write(" s")
-      .newline();
+  console.write("                    LE ");
+  EcrireDateHeure(console, d, " / ", " a ");
+  console.newline();
 }

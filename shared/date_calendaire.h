@@ -1,6 +1,8 @@
 // J2000 day back to a calendar date and a time of day.
 #pragma once
 
+#include <string_view>
+
 class Console;
 
 struct DateCalendaire {
@@ -22,6 +24,11 @@ double DebutAnnee(int annee);
 bool DateDepuisJours(double joursJ2000, int& jour, int& mois, int& annee, int& heure, int& minute,
                      int& seconde);
 bool DateDepuisJours(double joursJ2000, DateCalendaire& date);
+
+// Writes "j<sep>m<sep>a<avantHeure>h h mn mn s s", the integers in as many
+// columns as they need (12/5/1995 a 2 h 45 mn 7 s with "/" and " a ").
+void EcrireDateHeure(Console& console, const DateCalendaire& d, std::string_view separateur,
+                     std::string_view avantHeure);
 
 // The echo line of the sidereal-time programs:
 // "                    LE d / m / y a h h m mn s s", or a notice when the

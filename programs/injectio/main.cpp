@@ -44,9 +44,8 @@ void EcrireDateNormale(Console& c, double instant) {
     c.line("hors du calendrier (1900 a 2099)");
     return;
   }
-  c.writeInt(d.jour).writeChar('/').writeInt(d.mois).writeChar('/').writeInt(d.annee);
-  c.write("  ").writeInt(d.heure).write(" h ").writeInt(d.minute).write(" mn ");
-  c.writeInt(d.seconde).write(" s").newline();
+  EcrireDateHeure(c, d, "/", "  ");
+  c.newline();
 }
 
 void EcrireConditions(Console& c, const ParametresOrbitaux& el) {

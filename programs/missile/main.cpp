@@ -66,20 +66,9 @@ void EcrireArrivee(Console& c, double joursArrivee) {
     c.line("   ARRIVEE DU MISSILE SUR LA CIBLE HORS DU CALENDRIER (1900 A 2099)");
     return;
   }
-  c.write("   ARRIVEE DU MISSILE SUR LA CIBLE LE ")
-      .writeInt(d.jour)
-      .write("/")
-      .writeInt(d.mois)
-      .write("/")
-      .writeInt(d.annee)
-      .write(" a ")
-      .writeInt(d.heure)
-      .write(" h ")
-      .writeInt(d.minute)
-      .write(" mn ")
-      .writeInt(d.seconde)
-      .write(" s")
-      .newline();
+  c.write("   ARRIVEE DU MISSILE SUR LA CIBLE LE ");
+  EcrireDateHeure(c, d, "/", " a ");
+  c.newline();
 }
 
 void EcrireParametres(Console& c, const PositionsTir& tir, const CibleVirtuelle& cible) {

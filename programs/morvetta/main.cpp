@@ -14,9 +14,8 @@ void Dialogue(Console& c) {
   DateCalendaire d;
   c.write("    La date julienne ").writeReal(jours);
   if (DateDepuisJours(jours, d)) {
-    c.write(" est le ").writeInt(d.jour).write("/").writeInt(d.mois).write("/").writeInt(d.annee);
-    c.write(" a ").writeInt(d.heure).write(" h ").writeInt(d.minute).write(" mn ");
-    c.writeInt(d.seconde).write(" s");
+    c.write(" est le ");
+    EcrireDateHeure(c, d, "/", " a ");
   } else {
     // The calendar table covers 1 January 1900 to 1 January 2100.
     c.write(" est hors du calendrier (1900 a 2099)");
