@@ -27,5 +27,8 @@ ProgramRun runCommand(const std::vector<std::string>& argv, const std::string& i
 // Splits a transcript into lines (without their line ends).
 std::vector<std::string> splitLines(const std::string& text);
 
+// How many lines of a transcript begin with `start`.
+long countLinesStartingWith(const std::vector<std::string>& lines, const std::string& start);
+
 // Lines joined with their line ends, as a transcript holds them.
 std::string joinLines(const std::vector<std::string>& lines);

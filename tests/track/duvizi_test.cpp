@@ -44,11 +44,6 @@ std::vector<std::string> LignesSaisie(const Saisie& s) {
   };
 }
 
-long Compte(const std::vector<std::string>& lignes, const std::string& debut) {
-  return std::count_if(lignes.begin(), lignes.end(),
-                       [&](const std::string& l) { return l.rfind(debut, 0) == 0; });
-}
-
 TEST(Duvizi, CircularEquatorialOrbitInFourSteps) {
   // a = 6678 km: T = 5431 s. The perigee passage at J2000 12 h, where
   // Greenwich is 280.46 degrees east of the vernal point; the satellite
@@ -87,10 +82,12 @@ TEST(Duvizi, AnythingButOAsksEverythingAgainPointsPerPeriodIncluded) {
   auto run = runProgram("duvizi", premier.texte() + second.texte());
   EXPECT_EQ(run.status, 0);
   auto lignes = splitLines(run.out);
-  EXPECT_EQ(Compte(lignes, "   Demi grand-axe en km= "), 2);
-  EXPECT_EQ(Compte(lignes, "   Date premier passage perigee"), 2);
-  EXPECT_EQ(Compte(lignes, "   Combien voulez-vous de points de calcul par periode?"), 2);
-  EXPECT_EQ(Compte(lignes, "     TEMPS "), 3) << "the second answer, m = 2, is the one used";
+  EXPECT_EQ(countLinesStartingWith(lignes, "   Demi grand-axe en km= "), 2);
+  EXPECT_EQ(countLinesStartingWith(lignes, "   Date premier passage perigee"), 2);
+  EXPECT_EQ(
+      countLinesStartingWith(lignes, "   Combien voulez-vous de points de calcul par periode?"), 2);
+  EXPECT_EQ(countLinesStartingWith(lignes, "     TEMPS "), 3)
+      << "the second answer, m = 2, is the one used";
 }
 
 TEST(Duvizi, PointCountsAndRefusedData) {
@@ -131,15 +128,15 @@ TEST(Duvizi, PointCountsAndRefusedData) {
     auto run = runProgram("duvizi", c.s.texte());
     ASSERT_FALSE(run.timedOut);
     auto lignes = splitLines(run.out);
-    EXPECT_EQ(Compte(lignes, "     TEMPS "), c.points);
+    EXPECT_EQ(countLinesStartingWith(lignes, "     TEMPS "), c.points);
     EXPECT_EQ(run.out.find("NaN"), std::string::npos);
     if (c.refus.empty()) {
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(lignes.back(), "    sans oublier de noter les résultats avant de partir");
     } else {
       // The entry starts again and meets the end of the input.
-      EXPECT_EQ(Compte(lignes, c.refus), 1);
-      EXPECT_EQ(Compte(lignes, "   Demi grand-axe en km= "), 2);
+      EXPECT_EQ(countLinesStartingWith(lignes, c.refus), 1);
+      EXPECT_EQ(countLinesStartingWith(lignes, "   Demi grand-axe en km= "), 2);
       EXPECT_EQ(run.status, 1);
     }
   }

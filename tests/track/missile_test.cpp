@@ -66,11 +66,6 @@ bool Contient(const std::vector<std::string>& lignes, const std::string& l) {
   return std::find(lignes.begin(), lignes.end(), l) != lignes.end();
 }
 
-long Compte(const std::vector<std::string>& lignes, const std::string& debut) {
-  return std::count_if(lignes.begin(), lignes.end(),
-                       [&](const std::string& l) { return l.rfind(debut, 0) == 0; });
-}
-
 TEST(Missile, ParisToMoscow) {
   Saisie s;
   auto run = runProgram("missile", s.texte() + "\n");
@@ -121,9 +116,9 @@ TEST(Missile, EquatorialShotWritesArcSinMessageAndAimsDueEast) {
                             "    ITERATION 2    temps de vol = 1035.6 secondes",
                             "    ITERATION 3    temps de vol = 1041.8 secondes",
                             "    ITERATION 4    temps de vol = 1042.3 secondes"}) {
-    EXPECT_EQ(Compte(lignes, debut), 1) << debut;
+    EXPECT_EQ(countLinesStartingWith(lignes, debut), 1) << debut;
   }
-  EXPECT_EQ(Compte(lignes, "    ITERATION "), 4);
+  EXPECT_EQ(countLinesStartingWith(lignes, "    ITERATION "), 4);
   EXPECT_TRUE(
       Contient(lignes, "    ITERATION 1    temps de vol =  957.4 secondes    portee =  3340  km"));
   // The message stands in the parameter block, right before the azimuth.
@@ -201,9 +196,10 @@ TEST(Missile, AnythingButOAsksEverythingAgainDateIncluded) {
   auto run = runProgram("missile", premier.texte() + second.texte());
   EXPECT_EQ(run.status, 0);
   auto lignes = splitLines(run.out);
-  EXPECT_EQ(Compte(lignes, "          DATE (ex: 20 mars 96 -->20031996) :"), 2);
-  EXPECT_EQ(Compte(lignes, "          DONNEZ LA LONGITUDE EN DEGRES :"), 4);
-  EXPECT_EQ(Compte(lignes, "           ESTIMEZ-VOUS VOS DONNEES CORRECTES (o/n)?"), 2);
+  EXPECT_EQ(countLinesStartingWith(lignes, "          DATE (ex: 20 mars 96 -->20031996) :"), 2);
+  EXPECT_EQ(countLinesStartingWith(lignes, "          DONNEZ LA LONGITUDE EN DEGRES :"), 4);
+  EXPECT_EQ(countLinesStartingWith(lignes, "           ESTIMEZ-VOUS VOS DONNEES CORRECTES (o/n)?"),
+            2);
   EXPECT_TRUE(
       Contient(lignes, "   CIBLE VIRTUELLE longitude: 41.12 degres    latitude: 55.75 degres"));
 }
