@@ -1,0 +1,55 @@
+#include "dates_fenetir.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "date_calendaire.h"
+#include "dates.h"
+
+namespace orbitale {
+namespace {
+
+bool Jour(double joursJ2000, DateCalendaire& d) {
+  // A grid date is 0 h of its day; a hair below it must not fall back to the
+  // day before.
+  return DateDepuisJours(std::floor(joursJ2000 - 0.5 + 1e-6) + 0.5, d);
+}
+
+}  // namespace
+
+bool LitDate(std::string_view texte, double& joursJ2000) {
+  if (texte.size() != 8) return false;
+  for (char c : texte)
+    if (c < '0' || c > '9') return false;
+  const auto nombre = [&](std::size_t debut, std::size_t n) {
+    int v = 0;
+    for (std::size_t k = debut; k < debut + n; ++k) v = 10 * v + (texte[k] - '0');
+    return v;
+  };
+  const int jour = nombre(0, 2), mois = nombre(2, 2), annee = nombre(4, 4);
+  static constexpr int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (annee < PremiereAnneeFenetir || annee > DerniereAnneeFenetir || mois < 1 || mois > 12)
+    return false;
+  const int longueur = longueurs[mois - 1] + (mois == 2 && annee % 4 == 0 ? 1 : 0);
+  if (jour < 1 || jour > longueur) return false;
+  joursJ2000 = JourJ2000(std::string(texte), "000000");
+  return true;
+}
+
+std::string TexteDate(double joursJ2000) {
+  DateCalendaire d;
+  if (!Jour(joursJ2000, d)) return {};
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d%02d%04d", d.jour, d.mois, d.annee);
+  return texte;
+}
+
+std::string DateLisible(double joursJ2000) {
+  DateCalendaire d;
+  if (!Jour(joursJ2000, d)) return {};
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
+  return texte;
+}
+
+}  // namespace orbitale

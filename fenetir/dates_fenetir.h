@@ -1,0 +1,27 @@
+// Calendar dates of fenetir: typed DDMMYYYY like everywhere in the suite,
+// held as J2000 days at 0 h.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbitale {
+
+// First and last years accepted: those where the suite's calendar (every
+// year divisible by 4 is a leap year) is the Gregorian one.
+inline constexpr int PremiereAnneeFenetir = 1901;
+inline constexpr int DerniereAnneeFenetir = 2099;
+
+// The J2000 day of 0 h of the date typed `texte`: exactly eight digits
+// DDMMYYYY naming a real calendar date of 1901-2099 (no 31 April, no
+// 29 February outside leap years). False for anything else.
+bool LitDate(std::string_view texte, double& joursJ2000);
+
+// DDMMYYYY of the calendar day that contains the J2000 day (empty outside
+// the years of the suite's calendar, 1900-2099).
+std::string TexteDate(double joursJ2000);
+
+// The same day written DD/MM/YYYY, for people.
+std::string DateLisible(double joursJ2000);
+
+}  // namespace orbitale
