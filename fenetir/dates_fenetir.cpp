@@ -52,4 +52,18 @@ std::string DateLisible(double joursJ2000) {
   return texte;
 }
 
+double PremierDuMois(int annee, int mois) {
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "01%02d%04d", mois, annee);
+  return JourJ2000(texte, "000000");
+}
+
+bool MoisAnnee(double joursJ2000, int& mois, int& annee) {
+  DateCalendaire d;
+  if (!Jour(joursJ2000, d)) return false;
+  mois = d.mois;
+  annee = d.annee;
+  return true;
+}
+
 }  // namespace orbitale

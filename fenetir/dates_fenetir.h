@@ -24,4 +24,12 @@ std::string TexteDate(double joursJ2000);
 // The same day written DD/MM/YYYY, for people.
 std::string DateLisible(double joursJ2000);
 
+// J2000 day of the 1st of a month (1..12) at 0 h, for the years of the
+// suite's calendar.
+double PremierDuMois(int annee, int mois);
+
+// Month and year of the day that holds a J2000 day; false outside the
+// calendar's years.
+bool MoisAnnee(double joursJ2000, int& mois, int& annee);
+
 }  // namespace orbitale
