@@ -67,6 +67,8 @@ int CasDeVol(const Vecteur3& rd, const Vecteur3& ra, const Vecteur3& vDepart, do
       Difference(Fois((v2 - mu / r1) / mu, rd), Fois(Scalaire(rd, vDepart) / mu, vDepart));
   const double e = Longueur(ev);
   if (!(e > 0) || !(e < 1)) return 0;
+  // The orbit must reach the arrival radius.
+  if (r2 < a * (1 - e) * (1 - 1e-9) || r2 > a * (1 + e) * (1 + 1e-9)) return 0;
 
   // True anomalies in the orbit plane, counted from the perigee in the
   // direction of motion.

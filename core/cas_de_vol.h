@@ -55,7 +55,8 @@ namespace orbitale {
 //   0        when the transfer is none of vorandel's: not an ellipse
 //            (a parabola or a hyperbola), flown clockwise about +z (or in a
 //            plane that contains the z axis), equal radii (neither rising
-//            nor falling), or the points aligned with the Sun (no plane).
+//            nor falling), the points aligned with the Sun (no plane), or
+//            an orbit that never reaches the radius of ra.
 // The arc classified runs from rd to the first passage by the direction of
 // ra: vorandel's cases are arcs of less than one revolution, and a transfer
 // of N >= 1 revolutions is none of them (the caller knows N, this function

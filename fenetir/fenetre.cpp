@@ -155,7 +155,8 @@ FenetreFenetir::FenetreFenetir(QWidget* parent) : QMainWindow(parent) {
   details_->setReadOnly(true);
   details_->setPlaceholderText(
       QString::fromUtf8("Cliquez une cellule du diagramme pour voir son transfert."));
-  details_->setMinimumWidth(360);
+  details_->setMinimumWidth(340);
+  details_->setMaximumWidth(420);
   meilleures_ = new QTableWidget(6, 9, centre);
   meilleures_->setObjectName("meilleures");
   meilleures_->setHorizontalHeaderLabels(
@@ -185,7 +186,10 @@ FenetreFenetir::FenetreFenetir(QWidget* parent) : QMainWindow(parent) {
                                                "montrer)"),
                              centre));
   tout->addWidget(meilleures_);
-  meilleures_->setMaximumHeight(meilleures_->verticalHeader()->defaultSectionSize() * 7 + 8);
+  meilleures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  meilleures_->setFixedHeight(meilleures_->horizontalHeader()->sizeHint().height() +
+                              6 * meilleures_->verticalHeader()->defaultSectionSize() +
+                              2 * meilleures_->frameWidth() + 2);
 
   connect(calculer_, &QPushButton::clicked, this, [this] { calcule(); });
   connect(annuler_, &QPushButton::clicked, this, [this] { annulation_ = true; });

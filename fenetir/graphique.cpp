@@ -204,14 +204,14 @@ void DessineAxes(QPainter& p, const SceneFenetre& s, const CadreGraphique& c) {
     const double y = c.trace.bottom() - (t.jours - y0) / (y1 - y0) * c.trace.height();
     p.drawLine(QPointF(c.trace.left() - 5, y), QPointF(c.trace.left(), y));
     const QString texte = MoisCourt(t.mois) + " " + QString::number(t.annee);
-    p.drawText(QRectF(c.trace.left() - 110, y - m.height() / 2, 102, m.height()),
+    p.drawText(QRectF(c.trace.left() - 100, y - m.height() / 2, 92, m.height()),
                Qt::AlignRight | Qt::AlignVCenter, texte);
   }
   p.drawText(
       QRectF(c.trace.left(), c.trace.bottom() + 6 + m.height(), c.trace.width(), m.height() * 1.4),
       Qt::AlignCenter, QString::fromUtf8("Date de départ"));
   p.save();
-  p.translate(c.trace.left() - 112 - m.height(), c.trace.center().y());
+  p.translate(c.trace.left() - 104 - m.height() / 2, c.trace.center().y());
   p.rotate(-90);
   p.drawText(QRectF(-c.trace.height() / 2, -m.height() / 2, c.trace.height(), m.height() * 1.4),
              Qt::AlignCenter, QString::fromUtf8("Date d'arrivée"));
@@ -367,17 +367,23 @@ void DessineMeilleures(QPainter& p, const SceneFenetre& s, const CadreGraphique&
   p.restore();
 }
 
-void DessineLegende(QPainter& p, const CadreGraphique& c) {
+// The legend under the chart, on as many lines as its width needs.
+void DessineLegende(QPainter& p, QSizeF taille, const CadreGraphique& c) {
   const QFontMetricsF m(p.font());
-  double x = c.trace.left();
-  const double y = c.trace.bottom() + m.height() * 2.6 + 8;
+  const double gauche = std::min(c.trace.left(), 12.0);
+  double x = gauche;
+  double y = c.trace.bottom() + m.height() * 2.6 + 8;
   const auto case_ = [&](const QString& texte, auto dessin) {
+    const double l = m.horizontalAdvance(texte);
+    if (x > gauche && x + 30 + l > taille.width() - 8) {
+      x = gauche;
+      y += m.height() * 1.3;
+    }
     const QRectF boite(x, y, 26, m.height());
     dessin(boite);
     p.setPen(Qt::black);
-    const double l = m.horizontalAdvance(texte);
     p.drawText(QRectF(x + 30, y, l + 4, m.height()), Qt::AlignLeft | Qt::AlignVCenter, texte);
-    x += 30 + l + 22;
+    x += 30 + l + 18;
   };
   case_(QString::fromUtf8("lignes de niveau"), [&](const QRectF& b) {
     p.setPen(QPen(Qt::black, 1.1));
@@ -487,10 +493,10 @@ SceneFenetre PrepareScene(std::shared_ptr<const GrilleFenetre> grille, Grandeur 
 
 CadreGraphique Cadre(QSizeF taille) {
   CadreGraphique c;
-  const double gauche = 150, droite = 150, haut = 44, bas = 96;
+  const double gauche = 128, droite = 126, haut = 44, bas = 110;
   c.trace = QRectF(gauche, haut, std::max(50.0, taille.width() - gauche - droite),
                    std::max(50.0, taille.height() - haut - bas));
-  c.echelle = QRectF(c.trace.right() + 24, c.trace.top(), droite - 34, c.trace.height());
+  c.echelle = QRectF(c.trace.right() + 18, c.trace.top(), droite - 24, c.trace.height());
   return c;
 }
 
@@ -546,7 +552,7 @@ void DessineScene(QPainter& p, QSizeF taille, const SceneFenetre& s,
   DessineMeilleures(p, s, c, choisi);
   DessineAxes(p, s, c);
   DessineEchelle(p, s, c);
-  DessineLegende(p, c);
+  DessineLegende(p, taille, c);
   p.restore();
 }
 
