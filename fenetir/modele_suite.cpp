@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "console.h"
+#include "dates.h"
 #include "dates_fenetir.h"
 #include "planetes.h"
 
@@ -15,10 +16,12 @@ EtatDate EtatsPlanete(int numero, double joursJ2000) {
   std::ostringstream sortie;
   Console muette(entree, sortie);
   ParametresOrbitaux par;
+  std::string date, heure;
+  TextesDateHeure(joursJ2000, date, heure);
   EtatDate etat;
-  etat.joursJ2000 = joursJ2000;
-  CaracteristiquesPlanete(numero, muette, TexteDate(joursJ2000), "000000", MuSoleilFenetir, 0,
-                          Disposition::B, par, etat.r, etat.v);
+  etat.joursJ2000 = JourJ2000(date, heure);
+  CaracteristiquesPlanete(numero, muette, date, heure, MuSoleilFenetir, 0, Disposition::B, par,
+                          etat.r, etat.v);
   etat.pole = PoleEquateur(numero, joursJ2000);
   return etat;
 }
@@ -28,7 +31,9 @@ ParametresOrbitaux ElementsTransfert(const Vecteur3& r, const Vecteur3& v, doubl
   std::ostringstream sortie;
   Console muette(entree, sortie);
   ParametresOrbitaux par;
-  ParametresDepuisRV(muette, r, v, TexteDate(joursJ2000), "000000", MuSoleilFenetir, par);
+  std::string date, heure;
+  TextesDateHeure(joursJ2000, date, heure);
+  ParametresDepuisRV(muette, r, v, date, heure, MuSoleilFenetir, par);
   return par;
 }
 

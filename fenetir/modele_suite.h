@@ -16,10 +16,10 @@ namespace orbitale {
 inline constexpr double MuSoleilFenetir = 1.3271244e11;
 
 // The state of planet `numero` (1 Mercure .. 8 Neptune, the order of
-// NomsPlanetes) at the J2000 day `joursJ2000` (0 h of a calendar date of
-// 1901-2099), from the planet model as vorandel evaluates it for that date
-// typed DDMMYYYY and the hour 000000; the pole of the planet's equator
-// comes with it (PoleEquateur).
+// NomsPlanetes) at the J2000 day `joursJ2000` (1901-2099), from the planet
+// model as vorandel evaluates it for that instant typed DDMMYYYY and HHMMSS
+// (to the nearest second: the state's joursJ2000 is that instant); the
+// pole of the planet's equator comes with it (PoleEquateur).
 EtatDate EtatsPlanete(int numero, double joursJ2000);
 
 // Orbital elements of the heliocentric orbit through r (km) with velocity v
