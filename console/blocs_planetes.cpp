@@ -1,19 +1,18 @@
-// The printed block of a planet, in the ephemeris layout (A: reals in the
-// console's 17-column form) and the transfer layout (B: fixed-point figures,
-// distances in millions of km). Angles are printed in degrees.
-#include <string>
+#include "blocs_planetes.h"
 
-#include "console.h"
+#include "constantes.h"
 #include "modele_planetes.h"
+
+namespace orbitale {
 
 namespace {
 
-constexpr double DegresParRadian = 180 / 3.14159265359;
+constexpr double DegresParRadian = DegresParRadian48;
 constexpr const char* Etoiles46 = "**********************************************";
 constexpr const char* Etoiles53 = "*****************************************************";
 
-void EcritBlocA(Console& c, const DonneesPlanete& pl, const std::string& date,
-                const EtatPlanete& etat) {
+void EcrireBlocA(Console& c, const DonneesPlanete& pl, std::string_view date,
+                 const EtatPlanete& etat) {
   const ParametresOrbitaux& par = etat.par;
   c.line(pl.titre);
   c.write("Demi grand axe a=").writeReal(par.a).write(" km").newline(2);
@@ -45,17 +44,17 @@ void EcritBlocA(Console& c, const DonneesPlanete& pl, const std::string& date,
 }
 
 // Millions of km, 8:3.
-void EcritMillions(Console& c, double km) { c.writeFixed(km / 1000000, 8, 3); }
+void EcrireMillions(Console& c, double km) { c.writeFixed(km / 1000000, 8, 3); }
 
-void EcritBlocB(Console& c, const DonneesPlanete& pl, const std::string& date,
-                const EtatPlanete& etat) {
+void EcrireBlocB(Console& c, const DonneesPlanete& pl, std::string_view date,
+                 const EtatPlanete& etat) {
   const ParametresOrbitaux& par = etat.par;
   if (pl.titreDecaleB)
     c.write("      ").line(pl.titre).newline();
   else
     c.line(pl.titre);
   c.write("      Demi grand axe a=");
-  EcritMillions(c, par.a);
+  EcrireMillions(c, par.a);
   c.write(" e6 km").newline(2);
   c.write("      Excentricite:").writeFixed(par.e, 7, 5).newline(2);
   c.write("      Inclinaison:").writeFixed(par.i * DegresParRadian, 6, 2).write(" degres");
@@ -80,11 +79,11 @@ void EcritBlocB(Console& c, const DonneesPlanete& pl, const std::string& date,
       .newline(2);
   c.line("      Voici dans le repere j2000 les composantes de:");
   c.write("      Rayon en km: r1=");
-  EcritMillions(c, etat.r[1]);
+  EcrireMillions(c, etat.r[1]);
   c.write(" e6 r2=");
-  EcritMillions(c, etat.r[2]);
+  EcrireMillions(c, etat.r[2]);
   c.write(" e6 r3= ");
-  EcritMillions(c, etat.r[3]);
+  EcrireMillions(c, etat.r[3]);
   c.write(" e6").newline();
   c.write("      Vitesse en km/s :V1= ").writeFixed(etat.v[1], 7, 3);
   c.write("  V2= ").writeFixed(etat.v[2], 7, 3);
@@ -103,10 +102,14 @@ void EcritBlocB(Console& c, const DonneesPlanete& pl, const std::string& date,
 
 }  // namespace
 
-void EcritBlocPlanete(Console& console, const DonneesPlanete& planete, Disposition disposition,
-                      const std::string& date, const EtatPlanete& etat) {
+void EcrireBlocPlanete(Console& console, int numero, Disposition disposition, std::string_view date,
+                       const EtatPlanete& etat) {
+  if (numero < 1 || numero > 8) return;
+  const DonneesPlanete& planete = DonneesDePlanete(numero);
   if (disposition == Disposition::A || planete.seulementA)
-    EcritBlocA(console, planete, date, etat);
+    EcrireBlocA(console, planete, date, etat);
   else
-    EcritBlocB(console, planete, date, etat);
+    EcrireBlocB(console, planete, date, etat);
 }
+
+}  // namespace orbitale

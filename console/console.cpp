@@ -11,6 +11,8 @@
 
 #include "number_text.h"
 
+namespace orbitale {
+
 // ---------------------------------------------------------------------------
 // Input sources
 
@@ -293,3 +295,5 @@ int runConsoleProgram(RealForm form, const std::function<void(Console&)>& dialog
     return 1;
   }
 }
+
+}  // namespace orbitale

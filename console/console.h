@@ -22,6 +22,9 @@
 #include <string_view>
 
 #include "format.h"
+#include "messages.h"
+
+namespace orbitale {
 
 // A number could not be read: the program stops with run-time error 106.
 struct InputError : std::exception {
@@ -39,7 +42,9 @@ struct EndOfInput : std::exception {
 // Where the console takes its input from (a terminal, a pipe, a test string).
 class InputSource;
 
-class Console {
+// The console is the message sink of the routines it serves: their fixed
+// lines appear in the dialog where they are written.
+class Console : public Messages {
  public:
   // Console on the process's standard input and output; the terminal face is
   // chosen when both are terminals.
@@ -89,6 +94,10 @@ class Console {
 
   void flush();
 
+  // The message sink.
+  void Ecrire(std::string_view texte) override { write(texte); }
+  void FinDeLigne() override { newline(); }
+
  private:
   std::string nextToken();  // next blank-separated word, across lines
   bool fetchLine();         // reads a new line into line_; false at end
@@ -111,3 +120,5 @@ class Console {
 // on standard error and exits with 106; end of input prints a French notice
 // and exits with 1. Returns the program's exit status.
 int runConsoleProgram(RealForm form, const std::function<void(Console&)>& dialog);
+
+}  // namespace orbitale

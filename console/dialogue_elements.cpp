@@ -1,9 +1,10 @@
 #include "dialogue_elements.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "console.h"
+#include "constantes.h"
+
+namespace orbitale {
 
 namespace {
 
@@ -33,8 +34,8 @@ void EcrireVecteur(Console& c, const Vecteur3& v) {
 
 }  // namespace
 
-double DegresVersRadians(double x) { return x * std::numbers::pi / 180; }
-double RadiansVersDegres(double x) { return x * 180 / std::numbers::pi; }
+double DegresVersRadians(double x) { return x * Pi / 180; }
+double RadiansVersDegres(double x) { return x * 180 / Pi; }
 
 double LireReel(Console& c, const char* question) {
   c.write(question);
@@ -50,9 +51,8 @@ void LireExcentriciteEtAngles(Console& c, ParametresOrbitaux& el) {
   el.W = DegresVersRadians(LireReel(c, "   Longitude vernale des noeuds en degres W = "));
 }
 
-EtatSurOrbite CalculeEtat(double mu, const ParametresOrbitaux& el) {
-  EtatSurOrbite s;
-  RVDepuisParametres(mu, el, s.P, s.Q, s.W, s.r, s.V);
+EtatSurOrbite EtatArrondi(double mu, const ParametresOrbitaux& el) {
+  EtatSurOrbite s = RVDepuisParametres(mu, el);
   for (Vecteur3* v : {&s.r, &s.P, &s.Q, &s.W, &s.V}) Nettoie(*v);
   return s;
 }
@@ -64,7 +64,7 @@ void EcrireReelOuNonDefini(Console& c, double x) {
     c.write(" ").write(NonDefini);
 }
 
-void AfficheEtat(Console& c, const EtatSurOrbite& etat) {
+void EcrireEtat(Console& c, const EtatSurOrbite& etat) {
   c.line("    *****    VOICI LES VECTEURS DU REPERE PERIFOCAL    ******").newline();
   c.line("    Vecteur focal P");
   EcrireVecteur(c, etat.P);
@@ -82,3 +82,5 @@ void AfficheEtat(Console& c, const EtatSurOrbite& etat) {
   c.line("    Vecteur vitesse de la position V en km/s");
   EcrireVecteur(c, etat.V);
 }
+
+}  // namespace orbitale

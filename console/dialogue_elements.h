@@ -2,10 +2,11 @@
 // into the perifocal frame and the state vector (tamberlo, dorvasse).
 #pragma once
 
+#include "console.h"
 #include "parametres_orbitaux.h"
 #include "vecteurs.h"
 
-class Console;
+namespace orbitale {
 
 // Degrees typed by the user to radians (x pi, then / 180), and back.
 double DegresVersRadians(double x);
@@ -18,14 +19,9 @@ double LireReel(Console& c, const char* question);
 // the longitude of the node in degrees; the angles are stored in radians.
 void LireExcentriciteEtAngles(Console& c, ParametresOrbitaux& el);
 
-// Perifocal unit vectors and state vector of a body on its orbit.
-struct EtatSurOrbite {
-  Vecteur3 P, Q, W, r, V;
-};
-
 // RVDepuisParametres, then every component below 0.000001 in absolute value
 // set to exactly 0 so that rounding residues print as zeros.
-EtatSurOrbite CalculeEtat(double mu, const ParametresOrbitaux& el);
+EtatSurOrbite EtatArrondi(double mu, const ParametresOrbitaux& el);
 
 // A real in the 17-column form, or, when it is NaN or infinite (an
 // eccentricity of 1 or more, a semi-major axis not positive), a French
@@ -33,4 +29,6 @@ EtatSurOrbite CalculeEtat(double mu, const ParametresOrbitaux& el);
 void EcrireReelOuNonDefini(Console& c, double x);
 
 // The two blocks of results, ending with the velocity line.
-void AfficheEtat(Console& c, const EtatSurOrbite& etat);
+void EcrireEtat(Console& c, const EtatSurOrbite& etat);
+
+}  // namespace orbitale

@@ -1,8 +1,8 @@
 #include "dialogue_repere.h"
 
-#include "console.h"
+namespace orbitale {
 
-Vecteur3 LitComposantesVitesse(Console& console) {
+Vecteur3 LireComposantesVitesse(Console& console) {
   Vecteur3 V;
   for (int i = 1; i <= 3; ++i) {
     console.write("          V[").writeInt(i).write("]= ");
@@ -22,3 +22,5 @@ void EcrirePositionVitesse(Console& console, std::string_view titre, Vecteur3 r,
   console.line("          ***** POUR QUITTER APPUYEZ SUR UNE TOUCHE ****");
   console.waitKey();
 }
+
+}  // namespace orbitale

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace orbitale {
+
 namespace {
 
 std::string padLeft(std::string text, int width) {
@@ -68,3 +70,5 @@ std::string formatRealWidth(double value, int width, RealForm form) {
   int digits = std::clamp(width - overhead, 1, mantissaDigits(form));
   return padLeft(formatScientific(value, digits, exponentDigits(form)), width);
 }
+
+}  // namespace orbitale

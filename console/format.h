@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace orbitale {
+
 // The unformatted real form: Standard calculators print 17 columns
 // (" 2.8045692000E+02"), extended ones 23 (" 2.80456920000000E+0002").
 enum class RealForm { Standard, Extended };
@@ -26,3 +28,5 @@ std::string formatReal(double value, RealForm form);
 // (w - 7 for the standard form, w - 9 for the extended one, at least one,
 // at most the full form's), right-aligned in w columns.
 std::string formatRealWidth(double value, int width, RealForm form);
+
+}  // namespace orbitale

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace orbitale {
+
 namespace {
 
 constexpr double largestReal = 0x1p127;
@@ -63,3 +65,5 @@ std::optional<long long> parseInteger(std::string_view text, long long minimum, 
   if (value < minimum || value > maximum) return std::nullopt;
   return value;
 }
+
+}  // namespace orbitale

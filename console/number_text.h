@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace orbitale {
+
 // A decimal real: optional sign, digits with an optional point and decimals
 // (at least one digit in all), optional exponent (E or e, optional sign,
 // digits). Nothing else: no decimal comma, no "nan" or "inf", no hexadecimal.
@@ -13,3 +15,5 @@ std::optional<double> parseReal(std::string_view text);
 
 // A decimal integer with an optional sign, within [minimum, maximum].
 std::optional<long long> parseInteger(std::string_view text, long long minimum, long long maximum);
+
+}  // namespace orbitale

@@ -1,29 +1,30 @@
 #include "conditions_tir.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "console.h"
+#include "constantes.h"
 #include "dates.h"
+#include "kepler.h"
 #include "repere_local.h"
 #include "vecteurs.h"
 
-namespace {
+namespace orbitale {
 
-constexpr double pi = std::numbers::pi;
+namespace {
 
 // Below this eccentricity the point is treated as on a circle: the instant is
 // the perigee date itself.
 constexpr double ExcentriciteCirculaire = 0.001;
 // Relative tolerance within which a distance equals the perigee distance.
 constexpr double TolerancePerigee = 0.0001;
-constexpr double SecondesParJour = 86400;
+// 180 / pi as the azimuth is converted (one digit short of DegresParRadian).
+constexpr double DegresParRadianAzimut = 57.2957795130823;
 
 // Angle of the velocity above the horizontal plane, radians, never negative.
-double AngleAuDessusDeLHorizon(Console& console, Vecteur3 R, Vecteur3 V) {
+double AngleAuDessusDeLHorizon(Messages& messages, Vecteur3 R, Vecteur3 V) {
   double d = ProduitScalaire(R, V);
-  double theta = AngleVecteurs(console, R, V);
-  return d > 0 ? pi / 2 - theta : theta - pi / 2;
+  double theta = AngleVecteurs(messages, R, V);
+  return d > 0 ? Pi / 2 - theta : theta - Pi / 2;
 }
 
 // J2000 day of the last passage at the point before the perigee date tp:
@@ -32,12 +33,12 @@ double AngleAuDessusDeLHorizon(Console& console, Vecteur3 R, Vecteur3 V) {
 double InstantDInjection(const ParametresOrbitaux& el, double mu, Vecteur3 R, Vecteur3 V) {
   if (el.e <= ExcentriciteCirculaire) return el.tp;
   double rho = Norme(R);
-  double E = ArcCos((1 - rho / el.a) / el.e);
-  if (ProduitScalaire(R, V) < 0) E = 2 * pi - E;  // moving toward perigee
+  double E = AnomalieExcentriqueDuRayon(rho, el.a, el.e);
+  if (ProduitScalaire(R, V) < 0) E = 2 * Pi - E;  // moving toward perigee
   if (std::fabs(1 - (rho / el.a) / (1 - el.e)) < TolerancePerigee) E = 0;
-  double periode = 2 * pi * std::exp(1.5 * std::log(el.a)) / std::sqrt(mu) / SecondesParJour;
+  double periode = 2 * Pi * std::exp(1.5 * std::log(el.a)) / std::sqrt(mu) / SecondesParJour;
   double M = E - el.e * std::sin(E);
-  return el.tp + M * periode / (2 * pi) - periode;
+  return el.tp + M * periode / (2 * Pi) - periode;
 }
 
 }  // namespace
@@ -46,26 +47,30 @@ bool ParametresElliptiques(const ParametresOrbitaux& el) {
   return el.a > 0 && el.e >= 0 && el.e < 1;
 }
 
-void ConditionsDeTir(Console& console, double mu, ParametresOrbitaux el, double& VitesseAbsolue,
-                     double& AngleDeTir, double& Altitude, double& Azimut, double& Latitude,
-                     double& Longitude, double& Instant) {
-  Vecteur3 P, Q, W, R, V;
-  RVDepuisParametres(mu, el, P, Q, W, R, V);
+ConditionsTir ConditionsDeTir(Messages& messages, double mu, ParametresOrbitaux el) {
+  EtatSurOrbite s = RVDepuisParametres(mu, el);
+  const Vecteur3& R = s.r;
+  const Vecteur3& V = s.V;
 
-  Altitude = Norme(R);
-  VitesseAbsolue = Norme(V);
-  AngleDeTir = AngleAuDessusDeLHorizon(console, R, V) * 180 / pi;
-  Instant = InstantDInjection(el, mu, R, V);
+  ConditionsTir c;
+  c.Altitude = Norme(R);
+  c.VitesseAbsolue = Norme(V);
+  c.AngleDeTir = AngleAuDessusDeLHorizon(messages, R, V) * 180 / Pi;
+  c.Instant = InstantDInjection(el, mu, R, V);
 
-  double thetaG = AngleSideralDegres(Instant);
+  double thetaG = AngleSideralDegres(c.Instant);
   double alpha = 0;
   if (AscensionDroite(R[1], R[2], alpha))
-    Longitude = alpha * 180 / pi - thetaG;
+    c.Longitude = alpha * 180 / Pi - thetaG;
   else
-    console.line("   Cas singulier Longitude non calculee");
+    messages.Ligne("   Cas singulier Longitude non calculee");
 
-  Latitude = ArcSin(console, R[3] / Norme(R)) * 180 / pi;
+  c.Latitude = ArcSin(messages, R[3] / Norme(R)) * 180 / Pi;
   // sin(azimuth) = cos i / cos(latitude), from the spherical triangle of the
   // node, the point and the pole.
-  Azimut = ArcSin(console, std::cos(el.i) / std::cos(Latitude * pi / 180)) * 57.2957795130823;
+  c.Azimut =
+      ArcSin(messages, std::cos(el.i) / std::cos(c.Latitude * Pi / 180)) * DegresParRadianAzimut;
+  return c;
 }
+
+}  // namespace orbitale

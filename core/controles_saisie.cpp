@@ -2,6 +2,8 @@
 
 #include "dates.h"
 
+namespace orbitale {
+
 bool ControleDate(std::string_view texte) {
   if (texte.size() != 8) return false;
   int jour = ValeurChamp(texte.substr(0, 2));
@@ -20,3 +22,5 @@ bool ControleHeure(std::string_view texte) {
   return heure >= 0 && heure <= 23 && minutes >= 0 && minutes <= 59 && secondes >= 0 &&
          secondes <= 59;
 }
+
+}  // namespace orbitale

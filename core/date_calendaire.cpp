@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "console.h"
+namespace orbitale {
 
 namespace {
 
@@ -37,54 +37,33 @@ constexpr int FinsDeMois[2][12] = {{31, 59, 90, 120, 151, 181, 212, 243, 273, 30
 
 double DebutAnnee(int annee) { return DebutsAnnees()[annee - PremiereAnneeTable]; }
 
-bool DateDepuisJours(double joursJ2000, int& jour, int& mois, int& annee, int& heure, int& minute,
-                     int& seconde) {
-  jour = mois = annee = heure = minute = seconde = 0;
+std::optional<DateCalendaire> DateDepuisJours(double joursJ2000) {
   const auto& debuts = DebutsAnnees();
-  if (!(joursJ2000 >= debuts.front() && joursJ2000 <= debuts.back())) return false;
+  if (!(joursJ2000 >= debuts.front() && joursJ2000 <= debuts.back())) return std::nullopt;
+  DateCalendaire d;
 
   // 1. The year: the last one whose start is not after the instant.
   int k = 0;
   while (k + 1 < NombreAnnees - 1 && debuts[k + 1] <= joursJ2000) ++k;
   if (joursJ2000 == debuts.back()) k = NombreAnnees - 1;
-  annee = PremiereAnneeTable + k;
+  d.annee = PremiereAnneeTable + k;
 
   // 2. and 3. Day of the year, month and day.
   int n = static_cast<int>(std::trunc(joursJ2000 - debuts[k]));
-  const int* fins = FinsDeMois[annee % 4 == 0 ? 1 : 0];
-  mois = 1;
-  while (mois < 12 && fins[mois - 1] <= n) ++mois;
-  jour = n + 1 - (mois == 1 ? 0 : fins[mois - 2]);
+  const int* fins = FinsDeMois[d.annee % 4 == 0 ? 1 : 0];
+  d.mois = 1;
+  while (d.mois < 12 && fins[d.mois - 1] <= n) ++d.mois;
+  d.jour = n + 1 - (d.mois == 1 ? 0 : fins[d.mois - 2]);
 
   // 4. Time of day.
   double f = joursJ2000 - 0.5 - std::trunc(joursJ2000 - 0.5);
   if (f < 0) f = f + 1;
-  heure = static_cast<int>(std::trunc(24 * f));
-  double r = (24 * f - heure) * 60;
-  minute = static_cast<int>(std::trunc(r));
-  r = (r - minute) * 60;
-  seconde = static_cast<int>(std::round(r));
-  return true;
+  d.heure = static_cast<int>(std::trunc(24 * f));
+  double r = (24 * f - d.heure) * 60;
+  d.minute = static_cast<int>(std::trunc(r));
+  r = (r - d.minute) * 60;
+  d.seconde = static_cast<int>(std::round(r));
+  return d;
 }
 
-bool DateDepuisJours(double joursJ2000, DateCalendaire& d) {
-  return DateDepuisJours(joursJ2000, d.jour, d.mois, d.annee, d.heure, d.minute, d.seconde);
-}
-
-void EcrireDateHeure(Console& console, const DateCalendaire& d, std::string_view separateur,
-                     std::string_view avantHeure) {
-  console.writeInt(d.jour).write(separateur).writeInt(d.mois).write(separateur);
-  console.writeInt(d.annee).write(avantHeure).writeInt(d.heure).write(" h ");
-  console.writeInt(d.minute).write(" mn ").writeInt(d.seconde).write(" s");
-}
-
-void EcrireLigneInstant(Console& console, double joursJ2000) {
-  DateCalendaire d;
-  if (!DateDepuisJours(joursJ2000, d)) {
-    console.line("                    DATE HORS DU CALENDRIER (1900 A 2099)");
-    return;
-  }
-  console.write("                    LE ");
-  EcrireDateHeure(console, d, " / ", " a ");
-  console.newline();
-}
+}  // namespace orbitale

@@ -1,9 +1,10 @@
 #include "dates.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "console.h"
+#include "constantes.h"
+
+namespace orbitale {
 
 namespace {
 
@@ -22,27 +23,26 @@ int modulo(int value, int divisor) {
 
 }  // namespace
 
-std::string_view ChampTexte(std::string_view text, std::size_t first, std::size_t length) {
-  if (first > text.size()) return {};
-  return text.substr(first - 1, length);
+std::string_view ChampTexte(std::string_view texte, std::size_t premier, std::size_t longueur) {
+  if (premier > texte.size()) return {};
+  return texte.substr(premier - 1, longueur);
 }
 
-int ValeurChamp(std::string_view field) {
+int ValeurChamp(std::string_view champ) {
   std::size_t i = 0;
-  while (i < field.size() && field[i] == ' ') ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-  if (i == field.size()) return 0;
-  int value = 0;
-  for (; i < field.size(); ++i) {
-    if (field[i] < '0' || field[i] > '9') return 0;
-    value = value * 10 + (field[i] - '0');
+  while (i < champ.size() && champ[i] == ' ') ++i;
+  bool negatif = false;
+  if (i < champ.size() && (champ[i] == '+' || champ[i] == '-')) negatif = champ[i++] == '-';
+  if (i == champ.size()) return 0;
+  int valeur = 0;
+  for (; i < champ.size(); ++i) {
+    if (champ[i] < '0' || champ[i] > '9') return 0;
+    valeur = valeur * 10 + (champ[i] - '0');
   }
-  return negative ? -value : value;
+  return negatif ? -valeur : valeur;
 }
 
-void JoursDepuisDate(std::string texteDate, std::string texteHeure, double& millenaires,
-                     double& siecles, double& joursJ2000, double& jourJulien) {
+JoursJuliens JoursDepuisDate(std::string_view texteDate, std::string_view texteHeure) {
   int jour = ValeurChamp(ChampTexte(texteDate, 1, 2));
   int mois = ValeurChamp(ChampTexte(texteDate, 3, 2));
   int annee = ValeurChamp(ChampTexte(texteDate, 5, 4));
@@ -59,16 +59,16 @@ void JoursDepuisDate(std::string texteDate, std::string texteHeure, double& mill
   if (q == 0 && mois >= 3) j = j + 1;
   j = j + JoursAvantMois[mois - 1];
   double t = ((heure + minutes / 60.0) + secondes / 3600.0) / 24.0;
-  joursJ2000 = (((365.25 * (annee - 2000)) + j) - 1.5) + t + CorrectionCycle[q];
-  millenaires = joursJ2000 / 365250.0;
-  siecles = 10.0 * millenaires;
-  jourJulien = 2451545.0 + joursJ2000;
+  JoursJuliens jj;
+  jj.joursJ2000 = (((365.25 * (annee - 2000)) + j) - 1.5) + t + CorrectionCycle[q];
+  jj.millenaires = jj.joursJ2000 / 365250.0;
+  jj.siecles = 10.0 * jj.millenaires;
+  jj.jourJulien = 2451545.0 + jj.joursJ2000;
+  return jj;
 }
 
-double JourJ2000(const std::string& texteDate, const std::string& texteHeure) {
-  double millenaires, siecles, jours, julien;
-  JoursDepuisDate(texteDate, texteHeure, millenaires, siecles, jours, julien);
-  return jours;
+double JourJ2000(std::string_view texteDate, std::string_view texteHeure) {
+  return JoursDepuisDate(texteDate, texteHeure).joursJ2000;
 }
 
 double AngleSideralDegres(double joursJ2000) {
@@ -78,14 +78,8 @@ double AngleSideralDegres(double joursJ2000) {
   return theta;
 }
 
-double HeureSiderale(Console& console, std::string texteDate, std::string texteHeure,
-                     int afficher) {
-  double theta = AngleSideralDegres(JourJ2000(texteDate, texteHeure));
-  if (afficher == 1) {
-    console.write("               HEURE SIDERALE DE GREENWICH = ")
-        .writeFixed(theta, 5, 2)
-        .write(" degrés")
-        .newline();
-  }
-  return theta * std::numbers::pi / 180.0;
+double HeureSiderale(std::string_view texteDate, std::string_view texteHeure) {
+  return AngleSideralDegres(JourJ2000(texteDate, texteHeure)) * Pi / 180.0;
 }
+
+}  // namespace orbitale

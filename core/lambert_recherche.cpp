@@ -1,9 +1,9 @@
-#include "recherche.h"
+#include "lambert_recherche.h"
 
 #include <cmath>
 #include <span>
 
-#include "console.h"
+namespace orbitale {
 
 namespace {
 
@@ -76,16 +76,16 @@ bool CandidatValide(const EtatTransfert& et) {
 // Condition of the attempts of cases 2, 6, 7 and 10: the angle at the point
 // of smaller radius is within the asymptotes, and the limit angle inside
 // the searched branch.
-bool ConditionAngleLimite(Console& console, EtatTransfert& et) {
+bool ConditionAngleLimite(Messages& messages, EtatTransfert& et) {
   bool montee = RayonArrivee(et) > RayonDepart(et);
   double alpha = montee ? et.alpha1 : et.alpha2;
   if (!(alpha < et.psi)) return false;
-  AngleLimite(console, et);
+  AngleLimite(messages, et);
   return et.nuL < NuPlus(et);
 }
 
-bool EssaiTableau(Console& console, EtatTransfert& et, const Essai& essai) {
-  if (essai.avecAngleLimite && !ConditionAngleLimite(console, et)) return false;
+bool EssaiTableau(Messages& messages, EtatTransfert& et, const Essai& essai) {
+  if (essai.avecAngleLimite && !ConditionAngleLimite(messages, et)) return false;
   et.cas = essai.cas;
   RechercheAngle(et, ValeurBorne(et, essai.debut), ValeurBorne(et, essai.fin));
   et.trouve = CandidatValide(et);
@@ -116,29 +116,22 @@ bool RechercheCompleteCas(EtatTransfert& et, int cas) {
   return false;
 }
 
-bool Dispatcher(Console& console, EtatTransfert& et, std::span<const Essai> essais,
-                const SortieSucces& sortie) {
+bool Dispatcher(Messages& messages, EtatTransfert& et, std::span<const Essai> essais) {
   et.trouve = false;
   for (const Essai& essai : essais)
-    if (EssaiTableau(console, et, essai)) break;
+    if (EssaiTableau(messages, et, essai)) break;
   if (!et.trouve && et.rechercheComplete)
     for (const Essai& essai : essais)
       if (RechercheCompleteCas(et, essai.cas)) break;
   if (!et.trouve) return false;
 
   VitessesDeTir(et);
-  if (sortie) sortie(console, et);
-  console.clear();
-  if (et.cas == 1) {
-    console.line("    ***** COUCOU *****");
-    console.waitKey();
-  }
   return true;
 }
 
 }  // namespace
 
-double NuPlus(const EtatTransfert& et) { return (PiTransfert - et.psi) * 0.99; }
+double NuPlus(const EtatTransfert& et) { return (Pi48 - et.psi) * 0.99; }
 
 void RechercheAngle(EtatTransfert& et, double nua, double nub) {
   et.trouve = false;
@@ -160,12 +153,14 @@ void RechercheAngle(EtatTransfert& et, double nua, double nub) {
   }
 }
 
-bool CasMontee(Console& console, EtatTransfert& et, const SortieSucces& sortie) {
-  if (et.s == 1) return Dispatcher(console, et, MonteePetitArc, sortie);
-  return Dispatcher(console, et, MonteeGrandArc, sortie);
+bool CasMontee(Messages& messages, EtatTransfert& et) {
+  if (et.s == 1) return Dispatcher(messages, et, MonteePetitArc);
+  return Dispatcher(messages, et, MonteeGrandArc);
 }
 
-bool CasDescente(Console& console, EtatTransfert& et, const SortieSucces& sortie) {
-  if (et.s == 1) return Dispatcher(console, et, DescentePetitArc, sortie);
-  return Dispatcher(console, et, DescenteGrandArc, sortie);
+bool CasDescente(Messages& messages, EtatTransfert& et) {
+  if (et.s == 1) return Dispatcher(messages, et, DescentePetitArc);
+  return Dispatcher(messages, et, DescenteGrandArc);
 }
+
+}  // namespace orbitale

@@ -13,15 +13,10 @@
 // EtatTransfert to measure the plain table method.
 #pragma once
 
-#include <functional>
+#include "lambert_transfert.h"
+#include "messages.h"
 
-#include "transfert.h"
-
-class Console;
-
-// The result pages, printed by the dispatcher on success (after
-// VitessesDeTir, before it clears the console).
-using SortieSucces = std::function<void(Console&, EtatTransfert&)>;
+namespace orbitale {
 
 // Scans [nua, nub] in 50 steps for |T - t| < 0.1 s, narrowing to the first
 // subinterval where T - t changes sign. Sets trouve and duree_calculee; on
@@ -31,11 +26,13 @@ using SortieSucces = std::function<void(Console&, EtatTransfert&)>;
 void RechercheAngle(EtatTransfert& et, double nua, double nub);
 
 // Rising (r2 > r1) and falling (r2 < r1) dispatchers. On success they call
-// VitessesDeTir, the result pages, clear the console and, after case 1,
-// write "    ***** COUCOU *****" and wait for a key. Return et.trouve.
-bool CasMontee(Console& console, EtatTransfert& et, const SortieSucces& sortie);
-bool CasDescente(Console& console, EtatTransfert& et, const SortieSucces& sortie);
+// VitessesDeTir. Return et.trouve. The lines of ArcSin in AngleLimite go to
+// `messages`.
+bool CasMontee(Messages& messages, EtatTransfert& et);
+bool CasDescente(Messages& messages, EtatTransfert& et);
 
 // Half-width of the branch of empty foci that is searched: 0.99 of the
 // angle of its asymptotes.
 double NuPlus(const EtatTransfert& et);
+
+}  // namespace orbitale

@@ -1,8 +1,10 @@
-#include "transfert.h"
+#include "lambert_transfert.h"
 
 #include <cmath>
 
-#include "console.h"
+#include "kepler.h"
+
+namespace orbitale {
 
 namespace {
 
@@ -56,13 +58,10 @@ double EcartAnomalieMoyenne(Formule f, double E1, double E2, double e) {
   switch (f) {
     case Formule::Montee: return (E2 - E1) - e * (std::sin(E2) - std::sin(E1));
     case Formule::PerigeeSeul: return (E1 + E2) - e * (std::sin(E1) + std::sin(E2));
-    case Formule::ApogeeSeul:
-      return (DeuxPiTransfert - E1 - E2) + e * (std::sin(E1) + std::sin(E2));
-    case Formule::PerigeeApogee:
-      return (DeuxPiTransfert + E1 - E2) - e * (std::sin(E1) - std::sin(E2));
+    case Formule::ApogeeSeul: return (DeuxPi48 - E1 - E2) + e * (std::sin(E1) + std::sin(E2));
+    case Formule::PerigeeApogee: return (DeuxPi48 + E1 - E2) - e * (std::sin(E1) - std::sin(E2));
     case Formule::Descente: return (E1 - E2) - e * (std::sin(E1) - std::sin(E2));
-    case Formule::ApogeePerigee:
-      return (DeuxPiTransfert - E1 + E2) + e * (std::sin(E1) - std::sin(E2));
+    case Formule::ApogeePerigee: return (DeuxPi48 - E1 + E2) + e * (std::sin(E1) - std::sin(E2));
   }
   return 0;
 }
@@ -93,11 +92,11 @@ bool TransfertCalculable(const EtatTransfert& et) {
   return PlanDefini(et) && RayonDepart(et) != RayonArrivee(et);
 }
 
-void GeometrieTransfert(Console& console, EtatTransfert& et) {
+void GeometrieTransfert(Messages& messages, EtatTransfert& et) {
   double r1 = RayonDepart(et), r2 = RayonArrivee(et);
-  et.theta = AngleVecteurs(console, et.rd, et.ra);
-  if (et.theta < 0.001 || std::fabs(PiTransfert - et.theta) < 0.001)
-    console.write("Theorie non applicable:trajectoire non unique");
+  et.theta = AngleVecteurs(messages, et.rd, et.ra);
+  if (et.theta < 0.001 || std::fabs(Pi48 - et.theta) < 0.001)
+    messages.Ecrire("Theorie non applicable:trajectoire non unique");
 
   Vecteur3 normale;
   ProduitVectoriel(et.rd, et.ra, normale);
@@ -118,7 +117,7 @@ void GeometrieTransfert(Console& console, EtatTransfert& et) {
   et.psi = ArcCos(1 / et.eH);
   // Law of cosines in the triangle Sun-rd-ra, whose side rd-ra is 2c.
   et.alpha1 = ArcCos(((4 * et.c * et.c + r1 * r1 - r2 * r2) / 4) / et.c / r1);
-  et.alpha2 = (PiTransfert - et.theta) - et.alpha1;
+  et.alpha2 = (Pi48 - et.theta) - et.alpha1;
 }
 
 bool PlanDefini(const EtatTransfert& et) {
@@ -148,13 +147,13 @@ void EllipsePourAngle(EtatTransfert& et, double nu) {
 
 double DureeDeVol(EtatTransfert& et, int cas) {
   double r1 = RayonDepart(et), r2 = RayonArrivee(et);
-  double E1 = ArcCos((1 - r1 / et.a) / et.e);
-  double E2 = ArcCos((1 - r2 / et.a) / et.e);
-  double secondesParRadian = std::sqrt(et.a / MuSoleil) * et.a;  // 1 / mean motion
+  double E1 = AnomalieExcentriqueDuRayon(r1, et.a, et.e);
+  double E2 = AnomalieExcentriqueDuRayon(r2, et.a, et.e);
+  double secondesParRadian = std::sqrt(et.a / MuSoleilTransfert) * et.a;  // 1 / mean motion
   const Cas& k = TableCas[cas - 1];
   double deltaM = EcartAnomalieMoyenne(k.formule, E1, E2, et.e);
-  et.E1 = k.departRetour ? DeuxPiTransfert - E1 : E1;
-  et.E2 = k.arriveeRetour ? DeuxPiTransfert - E2 : E2;
+  et.E1 = k.departRetour ? DeuxPi48 - E1 : E1;
+  et.E2 = k.arriveeRetour ? DeuxPi48 - E2 : E2;
   return deltaM * secondesParRadian;
 }
 
@@ -181,7 +180,7 @@ bool PositionsRetrouvees(const EtatTransfert& et) {
          EcartRelatifFaible(PositionSurOrbite(et.a, et.e, P, Q, et.E2), et.ra);
 }
 
-void AngleLimite(Console& console, EtatTransfert& et) {
+void AngleLimite(Messages& messages, EtatTransfert& et) {
   bool montee = RayonArrivee(et) > RayonDepart(et);
   double gamma = montee ? et.alpha1 : et.alpha2;
   double delta = montee ? et.alpha2 : et.alpha1;
@@ -189,14 +188,14 @@ void AngleLimite(Console& console, EtatTransfert& et) {
   double A = std::sin(gamma) - k * et.eH;
   double B = std::cos(gamma);
   double R = std::sqrt(A * A + B * B);
-  double phi1 = ArcSin(console, A / R);
-  double phi2 = ArcSin(console, k / R);
+  double phi1 = ArcSin(messages, A / R);
+  double phi2 = ArcSin(messages, k / R);
   // An arc sine out of its domain (reported by ArcSin) gives no limit
   // angle: nuL keeps its value.
   if (HorsDomaineArcSin(A / R) || HorsDomaineArcSin(k / R)) return;
   double nu1 = phi2 - phi1;
-  double nu2 = PiTransfert - phi2 - phi1;
-  double borne = PiTransfert - et.psi;
+  double nu2 = Pi48 - phi2 - phi1;
+  double borne = Pi48 - et.psi;
   if (delta < nu1 && nu1 < borne) et.nuL = nu1;
   if (delta < nu2 && nu2 < borne) et.nuL = nu2;
 }
@@ -205,7 +204,7 @@ void VitessesDeTir(EtatTransfert& et) {
   Vecteur3 P, Q;
   VecteurPerigee(et, P);
   ProduitVectoriel(et.n, P, Q);
-  double nm = std::sqrt(MuSoleil / (et.a * et.a * et.a));
+  double nm = std::sqrt(MuSoleilTransfert / (et.a * et.a * et.a));
   et.VDEPART = VitesseSurOrbite(et.a, et.e, nm, P, Q, et.E1);
   et.VARRIVEE = VitesseSurOrbite(et.a, et.e, nm, P, Q, et.E2);
 }
@@ -222,5 +221,7 @@ double DureeParabolique(const EtatTransfert& et) {
   double signe = et.s == 1 ? -1 : 1;
   double grand = std::pow(r1 + r2 + corde, 1.5);
   double petit = std::pow(std::fmax(r1 + r2 - corde, 0), 1.5);
-  return (grand + signe * petit) / (6 * std::sqrt(MuSoleil));
+  return (grand + signe * petit) / (6 * std::sqrt(MuSoleilTransfert));
 }
+
+}  // namespace orbitale

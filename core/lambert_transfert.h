@@ -11,17 +11,15 @@
 //
 // All the operations work on one record of the transfer, EtatTransfert.
 // Distances in km, times in s, velocities in km/s, angles in radians.
+// The Sun's gravitational parameter is MuSoleilTransfert, and pi is Pi48,
+// as the search was written.
 #pragma once
 
+#include "constantes.h"
+#include "messages.h"
 #include "vecteurs.h"
 
-class Console;
-
-// Gravitational parameter of the Sun, km^3/s^2.
-inline constexpr double MuSoleil = 132712440000.0;
-// pi and 2 pi as the suite's 48-bit reals hold them.
-inline constexpr double PiTransfert = 3.14159265359;
-inline constexpr double DeuxPiTransfert = 6.28318530718;
+namespace orbitale {
 
 struct EtatTransfert {
   // Given by the dialog.
@@ -65,7 +63,7 @@ double RayonArrivee(const EtatTransfert& et);
 // theta, n, s, c, the hyperbola of empty foci and the angles alpha1, alpha2.
 // Points aligned with the Sun (theta within 0.001 of 0 or pi) get the
 // warning "Theorie non applicable:trajectoire non unique", line left open.
-void GeometrieTransfert(Console& console, EtatTransfert& et);
+void GeometrieTransfert(Messages& messages, EtatTransfert& et);
 
 // True when the plane of the transfer is defined: rd x ra is not null
 // (neither point at the Sun, and the points not exactly aligned with it).
@@ -96,7 +94,7 @@ bool VerifieAnomalies(const EtatTransfert& et);
 bool PositionsRetrouvees(const EtatTransfert& et);
 
 // Limit angle nuL of the cases 2, 6, 7 and 10.
-void AngleLimite(Console& console, EtatTransfert& et);
+void AngleLimite(Messages& messages, EtatTransfert& et);
 
 // VDEPART and VARRIVEE on the transfer orbit.
 void VitessesDeTir(EtatTransfert& et);
@@ -108,3 +106,5 @@ void VitessesInfinies(EtatTransfert& et);
 // (Euler's equation). Every elliptic transfer takes longer; every flight
 // time beyond it is met by exactly one ellipse of less than one revolution.
 double DureeParabolique(const EtatTransfert& et);
+
+}  // namespace orbitale

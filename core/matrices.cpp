@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console.h"
+namespace orbitale {
 
 void ProduitMatriceVecteur(Matrice3 M, Vecteur3 X, Vecteur3& Y) {
   for (int i = 1; i <= 3; ++i) {
@@ -50,9 +50,9 @@ Matrice3 Cofacteurs(const Matrice3& A) {
 
 }  // namespace
 
-void InverseMatrice(Console& console, Matrice3 M, Matrice3& R) {
+void InverseMatrice(Messages& messages, Matrice3 M, Matrice3& R) {
   if (std::fabs(Determinant(M)) < SeuilInversibilite)
-    console.line("erreur:la matrice n est pas inversible");
+    messages.Ligne("erreur:la matrice n est pas inversible");
   Matrice3 A;
   Transposee(M, A);
   Matrice3 C = Cofacteurs(A);
@@ -62,3 +62,5 @@ void InverseMatrice(Console& console, Matrice3 M, Matrice3& R) {
   double q = d == 0 ? 0 : 1 / d;
   MultiplieMatriceScalaire(q, C, R);
 }
+
+}  // namespace orbitale

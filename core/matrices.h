@@ -2,13 +2,14 @@
 // by a scalar, determinant and inverse.
 //
 // Operands are taken by value, so a result may be written over an operand
-// (ProduitMatriceVecteur(M, r, r) replaces r by M r; InverseMatrice(c, M, M)
+// (ProduitMatriceVecteur(M, r, r) replaces r by M r; InverseMatrice(m, M, M)
 // inverts M in place).
 #pragma once
 
+#include "messages.h"
 #include "vecteurs.h"
 
-class Console;
+namespace orbitale {
 
 // Three rows of three reals, element (i, j) in row i, column j (1 to 3); each
 // row is laid out like a Vecteur3.
@@ -37,4 +38,6 @@ double Determinant(Matrice3 M);
 // "erreur:la matrice n est pas inversible"; the adjugate over the determinant
 // is still returned, except for a determinant of exactly zero, which gives
 // the null matrix.
-void InverseMatrice(Console& console, Matrice3 M, Matrice3& R);
+void InverseMatrice(Messages& messages, Matrice3 M, Matrice3& R);
+
+}  // namespace orbitale

@@ -1,7 +1,10 @@
 #include "repere_local.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "constantes.h"
+
+namespace orbitale {
 
 Matrice3 MatriceRepereLocal(double alpha, double phi) {
   double sa = std::sin(alpha), ca = std::cos(alpha);
@@ -12,17 +15,18 @@ Matrice3 MatriceRepereLocal(double alpha, double phi) {
 }
 
 bool AscensionDroite(double x, double y, double& alpha) {
-  constexpr double pi = std::numbers::pi;
   if (x > 0) {
     alpha = std::atan(y / x);
   } else if (x < 0) {
-    alpha = std::atan(y / x) + pi;
+    alpha = std::atan(y / x) + Pi;
   } else if (y > 0) {
-    alpha = pi / 2;
+    alpha = Pi / 2;
   } else if (y < 0) {
-    alpha = -pi / 2;
+    alpha = -Pi / 2;
   } else {
     return false;
   }
   return true;
 }
+
+}  // namespace orbitale

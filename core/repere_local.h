@@ -5,6 +5,8 @@
 
 #include "matrices.h"
 
+namespace orbitale {
+
 // The matrix whose columns are the unit vectors E, N and Z expressed in
 // I, J, K: a vector in I, J, K is this matrix times the same vector in
 // E, N, Z. Angles in radians.
@@ -15,3 +17,5 @@ Matrice3 MatriceRepereLocal(double alpha, double phi);
 // +-pi/2 on the J axis. Returns false, leaving alpha unchanged, for a
 // direction along the polar axis (x = y = 0), which has no right ascension.
 bool AscensionDroite(double x, double y, double& alpha);
+
+}  // namespace orbitale

@@ -1,25 +1,13 @@
 #include "trace_au_sol.h"
 
 #include <cmath>
-#include <numbers>
 
-namespace {
+#include "constantes.h"
+#include "kepler.h"
 
-constexpr double Pi = std::numbers::pi;
-constexpr double DeuxPi = 2 * std::numbers::pi;
+namespace orbitale {
 
-// Eccentric anomaly of mean anomaly M by successive substitution from E = 0.
-// M is not reduced modulo 2 pi; the residue after the fixed count of
-// substitutions is at most e^10 radians.
-double AnomalieExcentrique(double M, double e) {
-  double E = 0;
-  for (int k = 0; k < SubstitutionsKepler; ++k) E = M + e * std::sin(E);
-  return E;
-}
-
-}  // namespace
-
-double PeriodeTrace(double a) { return DeuxPi * a * std::sqrt(a / MuTerreTrace); }
+double PeriodeTrace(double a) { return DeuxPi * a * std::sqrt(a / MuTerre); }
 
 void PositionGeographique(double X, double Y, double Z, double& longitude, double& latitude) {
   double rho = std::sqrt(X * X + Y * Y);
@@ -45,10 +33,10 @@ void PositionGeographique(double X, double Y, double Z, double& longitude, doubl
 
 PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double t) {
   const double T = PeriodeTrace(el.a);
-  const double E = AnomalieExcentrique(DeuxPi * t / T, el.e);
+  const double E = SubstitutionsKepler(DeuxPi * t / T, el.e, 0, SubstitutionsKeplerTrace);
 
   // Greenwich sidereal angle at t, and the node's longitude from Greenwich.
-  const double theta = angleSideral0 + DeuxPi * t / JourSideralTrace;
+  const double theta = angleSideral0 + DeuxPi * t / JourSideral;
   const double u = el.W * Pi / 180 - theta;
   const double i = el.i * Pi / 180;
   const double w = el.w * Pi / 180;
@@ -88,3 +76,5 @@ std::vector<PointTrace> TraceAuSol(const ElementsTrace& el, double angleSideral0
   }
   return points;
 }
+
+}  // namespace orbitale

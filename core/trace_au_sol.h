@@ -2,20 +2,20 @@
 // of the point below the satellite at evenly spaced instants after a perigee
 // passage.
 //
-// The orbit is propagated on a Keplerian ellipse (mu = 398600 km^3/s^2);
-// Kepler's equation is solved by a fixed number of substitutions, and the
-// inertial position is turned into the Earth-fixed frame through the
-// Greenwich sidereal angle, which grows by 2 pi per sidereal day.
+// The orbit is propagated on a Keplerian ellipse (mu = MuTerre); Kepler's
+// equation is solved by SubstitutionsKeplerTrace substitutions from E = 0 (the
+// rule of duvizi: exact to 1e-9 rad below e = 0.12, but 0.089 rad off near
+// perigee at e = 0.9, see kepler.h), and the inertial position is turned into
+// the Earth-fixed frame through the Greenwich sidereal angle, which grows by
+// 2 pi per sidereal day (JourSideral).
 #pragma once
 
 #include <vector>
 
-// Gravitational parameter of the Earth, km^3/s^2.
-inline constexpr double MuTerreTrace = 398600;
-// Rotation period of the Earth (sidereal day), s.
-inline constexpr double JourSideralTrace = 86164.1;
+namespace orbitale {
+
 // Substitutions E = M + e sin E, starting from E = 0 (no convergence test).
-inline constexpr int SubstitutionsKepler = 10;
+inline constexpr int SubstitutionsKeplerTrace = 10;
 // Largest number of intervals n*m of one track: the point count n*m + 1 is a
 // 16-bit integer.
 inline constexpr long long IntervallesTraceMax = 32766;
@@ -36,7 +36,7 @@ struct PointTrace {
   double latitude = 0;   // degrees, -90 to 90
 };
 
-// Orbital period 2 pi a sqrt(a / mu), seconds.
+// Orbital period 2 pi a sqrt(a / MuTerre), seconds (a in km).
 double PeriodeTrace(double a);
 
 // Longitude and latitude, in degrees, of the Earth-fixed position (X, Y, Z).
@@ -54,3 +54,5 @@ PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double
 // does n*m above IntervallesTraceMax, which the callers refuse beforehand).
 // Negative n and m together give a track backwards in time.
 std::vector<PointTrace> TraceAuSol(const ElementsTrace& el, double angleSideral0, int n, int m);
+
+}  // namespace orbitale

@@ -1,9 +1,10 @@
 #include "vecteurs.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "console.h"
+#include "constantes.h"
+
+namespace orbitale {
 
 namespace {
 
@@ -11,8 +12,6 @@ namespace {
 // is taken as 0 (arc cosine only).
 constexpr double ToleranceUn = 0.999999;
 constexpr double ToleranceZero = 0.000001;
-constexpr double Pi = std::numbers::pi;
-constexpr double DemiPi = std::numbers::pi / 2;
 
 }  // namespace
 
@@ -40,12 +39,12 @@ double Norme(Vecteur3 A) { return std::sqrt(ProduitScalaire(A, A)); }
 
 // A null operand has no direction: after the message the angle returned is 0,
 // so that a caller that goes on prints a number rather than NaN.
-double AngleVecteurs(Console& console, Vecteur3 A, Vecteur3 B) {
+double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B) {
   double normeA = Norme(A);
   double normeB = Norme(B);
   if (normeA == 0 || normeB == 0) {
-    console.line("erreur:un des vecteurs est nul,angle ne");
-    console.line("signifie rien");
+    messages.Ligne("erreur:un des vecteurs est nul,angle ne");
+    messages.Ligne("signifie rien");
     return 0;
   }
   return ArcCos((ProduitScalaire(A, B) / normeA) / normeB);
@@ -64,12 +63,12 @@ void VecteurUnitaire(Vecteur3 A, Vecteur3& U) {
 
 // asin x = atan(sqrt(x^2 / (1 - x^2))), with the sign of x. An argument
 // beyond 1 is reported and then taken as +-1 (result +-pi/2).
-double ArcSin(Console& console, double x) {
+double ArcSin(Messages& messages, double x) {
   double y = DemiPi;
   if (std::fabs(x) < ToleranceUn) {
     y = std::atan(std::sqrt(x * x / (1 - x * x)));
   } else if (!(std::fabs(std::fabs(x) - 1) < ToleranceZero)) {
-    console.line("Argument de arccos invalide");
+    messages.Ligne("Argument de arccos invalide");
   }
   return x >= 0 ? y : -y;
 }
@@ -89,3 +88,5 @@ double ArcCos(double x) {
   }
   return x > 0 ? y : Pi - y;
 }
+
+}  // namespace orbitale

@@ -5,7 +5,9 @@
 // Angles are in radians.
 #pragma once
 
-class Console;
+#include "messages.h"
+
+namespace orbitale {
 
 // Three reals numbered 1 to 3 (r[1], r[2], r[3]).
 struct Vecteur3 {
@@ -29,12 +31,14 @@ double ProduitScalaire(Vecteur3 A, Vecteur3 B);
 double Norme(Vecteur3 A);
 // Angle between A and B, 0 to pi. A null operand writes
 // "erreur:un des vecteurs est nul,angle ne" and "signifie rien".
-double AngleVecteurs(Console& console, Vecteur3 A, Vecteur3 B);
+double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B);
 // U = A / |A|.
 void VecteurUnitaire(Vecteur3 A, Vecteur3& U);
 // Arc sine, -pi/2 to pi/2; |x| within 0.000001 of 1 gives +-pi/2; beyond it
 // writes "Argument de arccos invalide".
-double ArcSin(Console& console, double x);
+double ArcSin(Messages& messages, double x);
 // Arc cosine, 0 to pi; |x| within 0.000001 of 1 gives 0 or pi, |x| below
 // 0.000001 gives pi/2.
 double ArcCos(double x);
+
+}  // namespace orbitale
