@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "constantes.h"
 
 namespace orbitale {
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double DeuxPi = 2 * std::numbers::pi;
 
 double Angle02Pi(double x) {
   x = std::fmod(x, DeuxPi);

@@ -7,15 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <numbers>
 
+#include "constantes.h"
 #include "lambert_izzo.h"
 
 namespace orbitale {
 namespace {
-
-constexpr double DegresParRadian = 180 / std::numbers::pi;
-constexpr double SecondesParJour = 86400;
 
 double Scalaire(const Vecteur3& a, const Vecteur3& b) {
   return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];

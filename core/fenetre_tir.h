@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "constantes.h"
 #include "vecteurs.h"
 
 namespace orbitale {
@@ -76,8 +77,8 @@ struct TransfertCellule {
 
 // What a grid is computed with.
 struct OptionsGrille {
-  double mu = 1.3271244e11;  // the Sun, km^3/s^2 (vorandel's value)
-  int revolutions = 0;       // complete revolutions N of every transfer, 0 or more
+  double mu = MuSoleilTransfert;  // the Sun, km^3/s^2 (vorandel's value)
+  int revolutions = 0;            // complete revolutions N of every transfer, 0 or more
   double toleranceCrete = ToleranceCreteDegres;  // deg
   // Called as rows are finished, with (rows done, rows in all), at most
   // about a hundred times and once at the end; from the worker threads, but

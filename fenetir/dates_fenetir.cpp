@@ -13,7 +13,10 @@ namespace {
 bool Jour(double joursJ2000, DateCalendaire& d) {
   // A grid date is 0 h of its day; a hair below it must not fall back to the
   // day before.
-  return DateDepuisJours(std::floor(joursJ2000 - 0.5 + 1e-6) + 0.5, d);
+  const auto date = DateDepuisJours(std::floor(joursJ2000 - 0.5 + 1e-6) + 0.5);
+  if (!date) return false;
+  d = *date;
+  return true;
 }
 
 }  // namespace
@@ -33,7 +36,7 @@ bool LitDate(std::string_view texte, double& joursJ2000) {
     return false;
   const int longueur = longueurs[mois - 1] + (mois == 2 && annee % 4 == 0 ? 1 : 0);
   if (jour < 1 || jour > longueur) return false;
-  joursJ2000 = JourJ2000(std::string(texte), "000000");
+  joursJ2000 = JourJ2000(texte, "000000");
   return true;
 }
 

@@ -97,7 +97,7 @@ GrilleFenetre CalculeFenetre(const PlanFenetre& plan,
   for (double j : plan.joursDepart) departs.push_back(EtatsPlanete(plan.depart, j));
   for (double j : plan.joursArrivee) arrivees.push_back(EtatsPlanete(plan.arrivee, j));
   OptionsGrille options;
-  options.mu = MuSoleilFenetir;
+  options.mu = MuSoleilTransfert;
   options.revolutions = plan.revolutions;
   options.progression = std::move(progression);
   options.annulation = annulation;
@@ -108,7 +108,7 @@ TransfertCellule TransfertDeCellule(const PlanFenetre& plan, std::size_t depart,
                                     std::size_t arrivee) {
   return CalculeTransfert(EtatsPlanete(plan.depart, plan.joursDepart.at(depart)),
                           EtatsPlanete(plan.arrivee, plan.joursArrivee.at(arrivee)),
-                          MuSoleilFenetir, plan.revolutions);
+                          MuSoleilTransfert, plan.revolutions);
 }
 
 }  // namespace orbitale

@@ -19,9 +19,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <fstream>
-#include <numbers>
 
 #include "cas_de_vol.h"
+#include "constantes.h"
 #include "dates_fenetir.h"
 #include "modele_suite.h"
 #include "planetes.h"
@@ -29,8 +29,6 @@
 
 namespace orbitale {
 namespace {
-
-constexpr double DegresParRadian = 180 / std::numbers::pi;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString N(double x, int d) { return Q(Nombre(x, d)); }
@@ -378,7 +376,7 @@ QString FenetreFenetir::details(std::size_t i, std::size_t j) const {
            .arg(N(t.angleTransfert, 3));
   const EtatDate a = EtatsPlanete(planGrille_.depart, dep);
   const EtatDate b = EtatsPlanete(planGrille_.arrivee, arr);
-  const int cas = t.revolutions == 0 ? CasDeVol(a.r, b.r, t.vDepart, MuSoleilFenetir) : 0;
+  const int cas = t.revolutions == 0 ? CasDeVol(a.r, b.r, t.vDepart, MuSoleilTransfert) : 0;
   if (cas > 0)
     s += QString::fromUtf8("Cas de vol n° %1 de vorandel : %2\n").arg(cas).arg(DescriptionCas(cas));
   else

@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constantes.h"
 #include "dates_fenetir.h"
 #include "sorties.h"
 
 namespace orbitale {
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 // Viridis (the perceptually uniform map of matplotlib), dark to light: its
 // lightness rises steadily, so the bands also read in grey.

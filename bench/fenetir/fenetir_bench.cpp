@@ -66,7 +66,7 @@ void Calcule(benchmark::State& state, const Grille& g) {
   tbb::global_control limite(tbb::global_control::max_allowed_parallelism,
                              static_cast<std::size_t>(fils));
   OptionsGrille options;
-  options.mu = MuSoleilFenetir;
+  options.mu = MuSoleilTransfert;
   std::size_t transferts = 0;
   for (auto _ : state) {
     GrilleFenetre r = CalculeGrille(g.departs, g.arrivees, options);
@@ -100,7 +100,7 @@ void BM_TerreMars60x60AvecEtats(benchmark::State& state) {
   tbb::global_control limite(tbb::global_control::max_allowed_parallelism,
                              static_cast<std::size_t>(state.range(0)));
   OptionsGrille options;
-  options.mu = MuSoleilFenetir;
+  options.mu = MuSoleilTransfert;
   for (auto _ : state) {
     GrilleFenetre r = CalculeGrille(Etats(3, d), Etats(4, a), options);
     benchmark::DoNotOptimize(r.cellules.data());
@@ -141,7 +141,7 @@ BENCHMARK(BM_EtatsPlanetes60x2)->Unit(benchmark::kMicrosecond);
 void Minima60() {
   const Grille g = TerreMars2005(60);
   OptionsGrille options;
-  options.mu = MuSoleilFenetir;
+  options.mu = MuSoleilTransfert;
   const GrilleFenetre r = CalculeGrille(g.departs, g.arrivees, options);
   const MeilleuresFenetres m = ChercheMeilleures(r);
   for (int t = 0; t < 2; ++t) {
@@ -155,7 +155,7 @@ void Pic1000() {
   const auto debut = std::chrono::steady_clock::now();
   const Grille g = Mille();
   OptionsGrille options;
-  options.mu = MuSoleilFenetir;
+  options.mu = MuSoleilTransfert;
   const GrilleFenetre r = CalculeGrille(g.departs, g.arrivees, options);
   const double secondes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();

@@ -16,6 +16,11 @@ namespace {
 
 constexpr double DeuxPi = 6.283185307179586;
 
+double Scalaire(const Vecteur3& a, const Vecteur3& b) {
+  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+double Longueur(const Vecteur3& a) { return std::sqrt(Scalaire(a, a)); }
+
 void Stumpff(double z, double& C, double& S) {
   if (z > 1e-6) {
     double s = std::sqrt(z);
@@ -97,17 +102,17 @@ double ZMinimal(const Geometrie& g, int N) {
 }
 
 bool Prepare(const ProblemeLambert& p, Geometrie& g, StatutLambert& statut) {
-  g.r1 = Norme(p.r1);
-  g.r2 = Norme(p.r2);
+  g.r1 = Longueur(p.r1);
+  g.r2 = Longueur(p.r2);
   g.mu = p.mu;
   statut = StatutLambert::EntreeInvalide;
   if (!(g.r1 > 0) || !(g.r2 > 0) || !(p.duree > 0) || !std::isfinite(p.duree) || !(p.mu > 0) ||
       !std::isfinite(p.mu) || p.revolutions < 0)
     return false;
-  Vecteur3 h;
-  ProduitVectoriel(p.r1, p.r2, h);
-  double cosNu = ProduitScalaire(p.r1, p.r2) / (g.r1 * g.r2);
-  if (Norme(h) <= 1e-14 * g.r1 * g.r2) {
+  const Vecteur3 h(p.r1[2] * p.r2[3] - p.r1[3] * p.r2[2], p.r1[3] * p.r2[1] - p.r1[1] * p.r2[3],
+                   p.r1[1] * p.r2[2] - p.r1[2] * p.r2[1]);
+  double cosNu = Scalaire(p.r1, p.r2) / (g.r1 * g.r2);
+  if (Longueur(h) <= 1e-14 * g.r1 * g.r2) {
     statut = StatutLambert::PlanIndefini;
     return false;
   }

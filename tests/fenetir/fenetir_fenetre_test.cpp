@@ -103,7 +103,7 @@ class FenetirFenetre : public QObject {
     const QString details = controle<QPlainTextEdit>(f, "details")->toPlainText();
     const TransfertCellule t = TransfertDeCellule(f.plan(), b.depart, b.arrivee);
     const int cas =
-        CasDeVol(EtatsPlanete(3, dep).r, EtatsPlanete(4, arr).r, t.vDepart, MuSoleilFenetir);
+        CasDeVol(EtatsPlanete(3, dep).r, EtatsPlanete(4, arr).r, t.vDepart, MuSoleilTransfert);
     QVERIFY(cas >= 1 && cas <= 12);
     for (const QString& attendu :
          {QString("date de départ %1, date d'arrivée %2, heures 000000")

@@ -42,7 +42,7 @@ void ExpectArrive(const PlanFenetre& plan, std::size_t i, std::size_t j) {
   const EtatDate a = EtatsPlanete(plan.depart, plan.joursDepart[i]);
   const EtatDate b = EtatsPlanete(plan.arrivee, plan.joursArrivee[j]);
   const kepler::State s =
-      kepler::propagate({Vec(a.r), Vec(t.vDepart)}, t.dureeJours * 86400, MuSoleilFenetir);
+      kepler::propagate({Vec(a.r), Vec(t.vDepart)}, t.dureeJours * 86400, MuSoleilTransfert);
   EXPECT_LT(Distance(s.r, b.r), 1.0) << "km";
   EXPECT_LT(Distance(s.v, t.vArrivee), 1e-6) << "km/s";
 }
@@ -139,7 +139,8 @@ TEST(CellulesMasquees, EtatsEtJamaisDeNaN) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    const TransfertCellule t = CalculeTransfert(depart, c.arrivee, MuSoleilFenetir, c.revolutions);
+    const TransfertCellule t =
+        CalculeTransfert(depart, c.arrivee, MuSoleilTransfert, c.revolutions);
     EXPECT_EQ(t.cellule.etat, c.etat);
     EXPECT_TRUE(Fini(t.cellule));
     if (c.etat != EtatCellule::Transfert) {
@@ -150,9 +151,9 @@ TEST(CellulesMasquees, EtatsEtJamaisDeNaN) {
 
 TEST(CellulesMasquees, TypeParLAngleVuDuPoleDeLEcliptique) {
   const EtatDate depart = Etat(0, 1, 0);
-  EXPECT_EQ(CalculeTransfert(depart, Etat(200, 1.5, 150, 5), MuSoleilFenetir, 0).cellule.type,
+  EXPECT_EQ(CalculeTransfert(depart, Etat(200, 1.5, 150, 5), MuSoleilTransfert, 0).cellule.type,
             TypeTransfert::I);
-  EXPECT_EQ(CalculeTransfert(depart, Etat(200, 1.5, 210, 5), MuSoleilFenetir, 0).cellule.type,
+  EXPECT_EQ(CalculeTransfert(depart, Etat(200, 1.5, 210, 5), MuSoleilTransfert, 0).cellule.type,
             TypeTransfert::II);
 }
 
@@ -202,8 +203,8 @@ TEST(Revolutions, UneRevolutionVersMarsArriveAuBonEndroit) {
         ExpectArrive(plan, i, j);
         // One revolution at least: the orbit's period is shorter than the flight.
         const EtatDate d = EtatsPlanete(3, plan.joursDepart[i]);
-        const double a = kepler::semiMajorAxis({Vec(d.r), Vec(t.vDepart)}, MuSoleilFenetir);
-        EXPECT_LT(2 * M_PI * std::sqrt(a * a * a / MuSoleilFenetir), t.dureeJours * 86400);
+        const double a = kepler::semiMajorAxis({Vec(d.r), Vec(t.vDepart)}, MuSoleilTransfert);
+        EXPECT_LT(2 * M_PI * std::sqrt(a * a * a / MuSoleilTransfert), t.dureeJours * 86400);
       }
     }
   EXPECT_GT(transferts, 0);

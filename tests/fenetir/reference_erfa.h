@@ -14,6 +14,8 @@
 
 namespace reference {
 
+using orbitale::Vecteur3;
+
 constexpr double UA = 149597870.7;             // km
 constexpr double MuSoleil = 1.32712440018e11;  // km^3/s^2 (IAU)
 constexpr double Degre = 3.14159265358979323846 / 180;
