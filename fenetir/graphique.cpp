@@ -518,8 +518,12 @@ bool NoeudSous(const SceneFenetre& s, const CadreGraphique& c, QPointF p, std::s
   return true;
 }
 
+QImage FondScene(const SceneFenetre& s, QSizeF taille) {
+  return s.tracable() ? Fond(s, Cadre(taille)) : QImage();
+}
+
 void DessineScene(QPainter& p, QSizeF taille, const SceneFenetre& s,
-                  const std::optional<Noeud>& choisi) {
+                  const std::optional<Noeud>& choisi, const QImage* fond) {
   p.save();
   p.fillRect(QRectF(QPointF(0, 0), taille), Qt::white);
   const CadreGraphique c = Cadre(taille);
@@ -543,7 +547,8 @@ void DessineScene(QPainter& p, QSizeF taille, const SceneFenetre& s,
     p.restore();
     return;
   }
-  p.drawImage(c.trace.topLeft(), Fond(s, c));
+  p.drawImage(c.trace.topLeft(),
+              fond && fond->size() == c.trace.toAlignedRect().size() ? *fond : Fond(s, c));
   std::vector<QRectF> occupees;
   ReserveMeilleures(s, c, occupees);
   DessineLignes(p, s, c, occupees);
@@ -573,6 +578,7 @@ GraphiqueFenetre::GraphiqueFenetre(QWidget* parent) : QWidget(parent) {
 void GraphiqueFenetre::setScene(SceneFenetre scene) {
   scene_ = std::move(scene);
   choisi_.reset();
+  fond_ = QImage();
   update();
 }
 
@@ -584,7 +590,10 @@ void GraphiqueFenetre::choisit(const std::optional<Noeud>& noeud) {
 void GraphiqueFenetre::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  DessineScene(p, QSizeF(size()), scene_, choisi_);
+  const QSizeF taille(size());
+  if (scene_.tracable() && fond_.size() != Cadre(taille).trace.toAlignedRect().size())
+    fond_ = FondScene(scene_, taille);
+  DessineScene(p, taille, scene_, choisi_, &fond_);
 }
 
 void GraphiqueFenetre::mouseMoveEvent(QMouseEvent* e) {

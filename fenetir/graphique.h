@@ -72,10 +72,15 @@ bool NoeudSous(const SceneFenetre& s, const CadreGraphique& c, QPointF p, std::s
 
 using Noeud = std::pair<std::size_t, std::size_t>;  // (column, row)
 
+// The filled bands of the plot area of a chart of size `taille`, pixel by
+// pixel (the costly part of a drawing, kept by the widget between repaints).
+QImage FondScene(const SceneFenetre& s, QSizeF taille);
+
 // Draws the whole chart in a rectangle of size `taille` at the origin.
-// `choisi`: a cell to mark with a cross.
+// `choisi`: a cell to mark with a cross; `fond`: FondScene(s, taille) when
+// already drawn.
 void DessineScene(QPainter& peintre, QSizeF taille, const SceneFenetre& s,
-                  const std::optional<Noeud>& choisi = {});
+                  const std::optional<Noeud>& choisi = {}, const QImage* fond = nullptr);
 
 // The chart as an image (white background).
 QImage ImageScene(const SceneFenetre& s, QSize taille);
@@ -107,6 +112,7 @@ class GraphiqueFenetre : public QWidget {
  private:
   SceneFenetre scene_;
   std::optional<Noeud> choisi_;
+  QImage fond_;  // FondScene of the scene at the widget's size
 };
 
 }  // namespace orbitale
