@@ -143,6 +143,9 @@ QImage Fond(const SceneFenetre& s, const CadreGraphique& c) {
   std::vector<QRgb> bandes(s.niveaux.size() + 1);
   for (std::size_t k = 0; k < bandes.size(); ++k)
     bandes[k] = CouleurBande(k, s.niveaux.size()).rgb();
+  const double x0 = g.joursDepart.front(), y0 = g.joursArrivee.front();
+  const double pasX = (g.joursDepart.back() - x0) / static_cast<double>(nx - 1);
+  const double pasY = (g.joursArrivee.back() - y0) / static_cast<double>(ny - 1);
   for (int py = 0; py < image.height(); ++py) {
     QRgb* ligne = reinterpret_cast<QRgb*>(image.scanLine(py));
     const double gy = (image.height() - 0.5 - py) / image.height() * static_cast<double>(ny - 1);
@@ -168,11 +171,23 @@ QImage Fond(const SceneFenetre& s, const CadreGraphique& c) {
         ligne[px] = ((px + py) % 6 == 0 ? TraitCrete : FondCrete).rgb();
       else if (sansSolution)
         ligne[px] = SansSolution.rgb();
-      else if (!s.valide[k00] || !s.valide[k10] || !s.valide[k01] || !s.valide[k11]) {
-        // Partly before departure: the valid corner nearest to the pixel.
-        const std::size_t proche = (fy < 0.5 ? (fx < 0.5 ? k00 : k10) : (fx < 0.5 ? k01 : k11));
-        ligne[px] =
-            s.valide[proche] ? bandes[Bande(s.valeurs[proche], s.niveaux)] : AvantDepart.rgb();
+      else {
+        // Across the line arrival = departure: the pixel's own dates say on
+        // which side it is; after departure it takes the valid node nearest
+        // to it.
+        const double depart = x0 + gx * pasX, arrivee = y0 + gy * pasY;
+        std::size_t proche = k00;
+        double distance = 1e300;
+        for (std::size_t k : {k00, k10, k01, k11}) {
+          const double dx = static_cast<double>(k % nx) - gx, dy = static_cast<double>(k / nx) - gy;
+          if (s.valide[k] && dx * dx + dy * dy < distance) {
+            distance = dx * dx + dy * dy;
+            proche = k;
+          }
+        }
+        ligne[px] = arrivee <= depart || !s.valide[proche]
+                        ? AvantDepart.rgb()
+                        : bandes[Bande(s.valeurs[proche], s.niveaux)];
       }
     }
   }
@@ -269,6 +284,9 @@ void DessineDurees(QPainter& p, const SceneFenetre& s, const CadreGraphique& c,
     // y0 <= dep + T <= y1 and x0 <= dep <= x1.
     const double a = std::max(x0, y0 - T), b = std::min(x1, y1 - T);
     if (!(b > a)) continue;
+    // A light line under the dashes, so that they show on the dark bands.
+    p.setPen(QPen(QColor(255, 255, 255, 170), 2.4));
+    p.drawLine(pixel(a, a + T), pixel(b, b + T));
     p.setPen(trait);
     p.drawLine(pixel(a, a + T), pixel(b, b + T));
     const QPointF milieu = pixel(a + 0.8 * (b - a), a + 0.8 * (b - a) + T);
