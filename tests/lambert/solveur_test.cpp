@@ -305,9 +305,14 @@ TEST(DegenerateGeometry, NearlyAlignedPointsWarnAndTheSearchEnds) {
   Probleme p = ProblemePlan(1, 1.5, 180 - 0.0005 / Degre, 300);
   Resolution r = Resoudre(p);
   EXPECT_EQ(r.sortie.rfind("Theorie non applicable:trajectoire non unique", 0), 0u);
-  if (r.et.trouve) {
+  // 300 days is well above the parabola's 108: a transfer exists. The search
+  // either finds it, or says that it exists (today it misses it).
+  ASSERT_GT(p.T, DureeParabolique(r.et));
+  if (r.et.trouve)
     EXPECT_LE(DistanceArrivee(r.et, p.T), ToleranceArrivee(r.et));
-  }
+  else
+    EXPECT_EQ(LigneAucunVoyagePour(r.et),
+              "     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE\n");
 }
 
 TEST(RechercheAngleLimits, AJumpOfTheFlightTimeEndsTheNarrowing) {
