@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -25,6 +26,11 @@ struct ValeurDoree {
   // a (km), e, i, w, W, fi (rad), tp (J2000 day), r (km), v (km/s)
   std::array<double, 13> valeurs;
 };
+
+// Named in the messages of a failed case by its planet, date and hour.
+void PrintTo(const ValeurDoree& d, std::ostream* os) {
+  *os << "planete " << d.numero << ", " << d.date << " " << d.heure;
+}
 
 constexpr ValeurDoree Dorees[] = {
 #include "planetes_dorees.inc"
@@ -82,16 +88,15 @@ class PlanetesDorees : public testing::TestWithParam<ValeurDoree> {};
 
 TEST_P(PlanetesDorees, ElementsEtVecteurs) {
   const ValeurDoree& d = GetParam();
-  SCOPED_TRACE(testing::Message() << "planete " << d.numero << " le " << d.date);
   CompareAuxDorees(d, Evalue(d.numero, d.date, d.heure, false));
   CompareAuxDorees(d, Evalue(d.numero, d.date, d.heure, true));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QuatreDates, PlanetesDorees, testing::ValuesIn(Dorees),
-    [](const testing::TestParamInfo<ValeurDoree>& info) {
-      return std::string(NomsPlanetes[info.param.numero - 1]) + "_" + info.param.date;
-    });
+INSTANTIATE_TEST_SUITE_P(QuatreDates, PlanetesDorees, testing::ValuesIn(Dorees),
+                         [](const testing::TestParamInfo<ValeurDoree>& info) {
+                           return std::string(NomsPlanetes[info.param.numero - 1]) + "_" +
+                                  info.param.date;
+                         });
 
 TEST(PlanetesDorees, NumeroHorsDeUnAHuitNeFaitRien) {
   // The record, the vectors and the console are left as they were.
