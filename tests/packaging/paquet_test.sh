@@ -3,10 +3,13 @@
 # unpacked into a scratch root (dpkg -x) and used from there: a calculator
 # run through a pipe, tempolib found by pkg-config, and a C program compiled
 # and linked against it by its pkg-config flags.
-#   paquet_test.sh BUILD_DIR C_PROGRAM
+#   paquet_test.sh BUILD_DIR C_PROGRAM [C_FLAGS]
+# C_FLAGS: what the C program needs beyond pkg-config's flags to link with
+# this build's library (the sanitizer run time of a sanitizer build).
 set -uo pipefail
 build=${1:?build folder}
 programme_c=${2:?C program that calls tempolib}
+options_c=${3:-}
 scratch=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -70,7 +73,7 @@ bibliotheques=$(pkg-config --with-path "$pc" --variable=libdir tempolib)
   [ "$(realpath -m "$bibliotheques")" = "$racine/usr/lib" ] ||
   fail "pkg-config ne désigne pas l'arbre installé : $inclus $bibliotheques"
 # shellcheck disable=SC2086
-if cc -std=c99 -o "$scratch/appel" "$programme_c" $drapeaux -lm; then
+if cc -std=c99 $options_c -o "$scratch/appel" "$programme_c" $drapeaux -lm; then
   LD_LIBRARY_PATH="$racine/usr/lib" "$scratch/appel" || fail "le programme C lié à tempolib échoue"
 else
   fail "le programme C ne se compile pas avec pkg-config"
