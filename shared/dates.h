@@ -30,7 +30,8 @@ void JoursDepuisDate(std::string texteDate, std::string texteHeure, double& mill
 double JourJ2000(const std::string& texteDate, const std::string& texteHeure);
 
 // Greenwich sidereal angle in degrees, [0, 360), at a J2000 day:
-// 360.9856474 degrees a day from 280.45692 at J2000.
+// 360.9856474 degrees a day from 280.45692 at J2000, reduced into one turn
+// exactly for any finite day (the remainder of the double angle).
 double AngleSideralDegres(double joursJ2000);
 
 // Greenwich sidereal angle in radians, [0, 2 pi), of a date and hour. With
