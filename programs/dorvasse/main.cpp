@@ -71,8 +71,7 @@ void Dialogue(Console& c) {
   c.line("   Donnez les paramètres orbitaux, attention aux unites").newline();
   el.a = LireReel(c, "   Demi grand-axe en KM >>>>>   a= ");
   double T = Periode(el.a);
-  c.write("   La période orbitale est T = ");
-  EcrireReelOuNonDefini(c, T);
+  EcrireReelOuNonDefini(c, "   La période orbitale est T = ", T);
   if (std::isfinite(T)) c.write("  Jours");
   c.newline(2);
   LireExcentriciteEtAngles(c, el);
@@ -88,13 +87,11 @@ void Dialogue(Console& c) {
   AfficheEtat(c, CalculeEtat(MuSoleil, el));
   c.newline();
   c.line("    *****    RENSEIGNEMENTS COMPLEMENTAIRES      *******").newline();
-  c.write("    Anomalie de la position en degrés: fi =");
-  EcrireReelOuNonDefini(c, RadiansVersDegres(el.fi));
+  EcrireReelOuNonDefini(c, "    Anomalie de la position en degrés: fi =", RadiansVersDegres(el.fi));
   c.newline();
   // Mean anomaly over the mean motion: the time since perigee in days.
-  c.write("    Temps depuis le périgée = ");
   double t = (el.fi - el.e * std::sin(el.fi)) * ((T / 2) / Pi);
-  EcrireReelOuNonDefini(c, t);
+  EcrireReelOuNonDefini(c, "    Temps depuis le périgée = ", t);
   if (std::isfinite(t)) c.write(" jours");
   c.newline(3);
   c.line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
