@@ -100,4 +100,15 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule, pour une orbite autour du Soleil, la période, les vecteurs du repère\n"
+    "périfocal, la position (km) et la vitesse (km/s) à partir des paramètres\n"
+    "orbitaux ; la position sur l'orbite se donne au choix par l'anomalie\n"
+    "excentrique, l'anomalie vraie, le temps depuis le périhélie ou l'anomalie\n"
+    "moyenne.\n",
+    "149598000\n0.5\n10\n20\n30\n1\n60\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}
