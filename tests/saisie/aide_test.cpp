@@ -2,7 +2,9 @@
 // status 0, the example of the help runs its dialog to the end, and any other
 // argument is a usage error (French message, status 2) that starts no dialog.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -99,5 +101,27 @@ TEST_P(LigneDeCommande, AucunAutreArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculateurs, LigneDeCommande, testing::ValuesIn(Calculateurs));
+
+// The calendar window answers both options before any window exists, so
+// without a display too.
+TEST(LigneDeCommandeRezozez, AideVersionEtRefus) {
+  const std::string programme = programPath("rezozez");
+  if (access(programme.c_str(), X_OK) != 0) GTEST_SKIP() << "built without Qt";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("QT_QPA_PLATFORM");
+  ProgramRun aide = runCommand({programme, "--help"}, "");
+  EXPECT_EQ(aide.status, 0);
+  EXPECT_TRUE(aide.out.starts_with("Utilisation : rezozez [--help | --version]\n\n")) << aide.out;
+  ProgramRun version = runCommand({programme, "--version"}, "");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "rezozez " SUITE_VERSION " (calculateurs de mécanique orbitale)\n");
+  for (const char* autre : {"-h", "--aide", "-platform"}) {
+    ProgramRun run = runCommand({programme, autre}, "");
+    EXPECT_EQ(run.status, 2) << autre;
+    EXPECT_EQ(run.err, std::string("rezozez : argument inconnu : ") + autre +
+                           "\nPour l'aide : rezozez --help\n");
+  }
+}
 
 }  // namespace
