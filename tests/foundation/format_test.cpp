@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+using namespace orbitale;
+
 struct FixedCase {
   double value;
   int width, decimals;

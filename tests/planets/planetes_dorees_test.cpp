@@ -7,11 +7,11 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <string_view>
 
-#include "console.h"
 #include "planetes.h"
 
 namespace {
@@ -36,40 +36,18 @@ constexpr ValeurDoree Dorees[] = {
 #include "planetes_dorees.inc"
 };
 
-using Operation = void (*)(Console&, std::string, std::string, double, int, Disposition,
-                           ParametresOrbitaux&, Vecteur3&, Vecteur3&);
+namespace o = orbitale;
 
-constexpr Operation Operations[] = {CaracteristiquesMercure, CaracteristiquesVenus,
-                                    CaracteristiquesTerre,   CaracteristiquesMars,
-                                    CaracteristiquesJupiter, CaracteristiquesSaturne,
-                                    CaracteristiquesUranus,  CaracteristiquesNeptune};
+using Operation = o::EtatPlanete (*)(std::string_view, std::string_view, double, double);
 
-struct Etat {
-  ParametresOrbitaux par;
-  Vecteur3 r, v;
-  std::string sortie;
-};
-
-// Planet `numero` through the operation of that planet (numero 1..8) or
-// through the numbered entry, on a console that writes into a string.
-Etat Evalue(int numero, const char* date, const char* heure, bool parNumero) {
-  std::istringstream entree;
-  std::ostringstream sortie;
-  Console console(entree, sortie);
-  Etat etat;
-  if (parNumero)
-    CaracteristiquesPlanete(numero, console, date, heure, Mu, 0, Disposition::A, etat.par, etat.r,
-                            etat.v);
-  else
-    Operations[numero - 1](console, date, heure, Mu, 0, Disposition::A, etat.par, etat.r, etat.v);
-  console.flush();
-  etat.sortie = sortie.str();
-  return etat;
-}
+constexpr Operation Operations[] = {o::CaracteristiquesMercure, o::CaracteristiquesVenus,
+                                    o::CaracteristiquesTerre,   o::CaracteristiquesMars,
+                                    o::CaracteristiquesJupiter, o::CaracteristiquesSaturne,
+                                    o::CaracteristiquesUranus,  o::CaracteristiquesNeptune};
 
 double Norme(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
 
-void CompareAuxDorees(const ValeurDoree& d, const Etat& etat) {
+void CompareAuxDorees(const ValeurDoree& d, const o::EtatPlanete& etat) {
   const char* noms[] = {"a", "e", "i", "w", "W", "fi", "tp"};
   const double elements[] = {etat.par.a, etat.par.e,  etat.par.i, etat.par.w,
                              etat.par.W, etat.par.fi, etat.par.tp};
@@ -87,41 +65,27 @@ void CompareAuxDorees(const ValeurDoree& d, const Etat& etat) {
 class PlanetesDorees : public testing::TestWithParam<ValeurDoree> {};
 
 TEST_P(PlanetesDorees, ElementsEtVecteurs) {
+  // Through the operation of the planet and through its number; the Kepler
+  // iteration starts from fi = 0, as in the golden values.
   const ValeurDoree& d = GetParam();
-  CompareAuxDorees(d, Evalue(d.numero, d.date, d.heure, false));
-  CompareAuxDorees(d, Evalue(d.numero, d.date, d.heure, true));
+  CompareAuxDorees(d, Operations[d.numero - 1](d.date, d.heure, Mu, 0));
+  std::optional<o::EtatPlanete> parNumero =
+      o::CaracteristiquesPlanete(d.numero, d.date, d.heure, Mu);
+  ASSERT_TRUE(parNumero.has_value());
+  CompareAuxDorees(d, *parNumero);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreDates, PlanetesDorees, testing::ValuesIn(Dorees),
                          [](const testing::TestParamInfo<ValeurDoree>& info) {
-                           return std::string(NomsPlanetes[info.param.numero - 1]) + "_" +
+                           return std::string(o::NomsPlanetes[info.param.numero - 1]) + "_" +
                                   info.param.date;
                          });
 
-TEST(PlanetesDorees, NumeroHorsDeUnAHuitNeFaitRien) {
-  // The record, the vectors and the console are left as they were.
+TEST(PlanetesDorees, NumeroHorsDeUnAHuitSansEtat) {
   for (int numero : {0, 9, -1, 100, INT_MIN, INT_MAX}) {
-    std::istringstream entree;
-    std::ostringstream sortie;
-    Console console(entree, sortie);
-    ParametresOrbitaux par{1, 0.5, 2, 3, 4, 5, 6};
-    Vecteur3 r, v;
-    for (int c = 1; c <= 3; ++c) r[c] = v[c] = c;
-    CaracteristiquesPlanete(numero, console, "15052026", "000000", Mu, 1, Disposition::A, par, r,
-                            v);
-    console.flush();
-    EXPECT_EQ(sortie.str(), "") << numero;
-    EXPECT_EQ(par.a, 1);
-    EXPECT_EQ(par.e, 0.5);
-    EXPECT_EQ(par.i, 2);
-    EXPECT_EQ(par.w, 3);
-    EXPECT_EQ(par.W, 4);
-    EXPECT_EQ(par.fi, 5);
-    EXPECT_EQ(par.tp, 6);
-    for (int c = 1; c <= 3; ++c) {
-      EXPECT_EQ(r[c], c);
-      EXPECT_EQ(v[c], c);
-    }
+    EXPECT_FALSE(o::CaracteristiquesPlanete(numero, "15052026", "000000", Mu).has_value())
+        << numero;
+    EXPECT_FALSE(o::EtatPlaneteAuJour(numero, 9630.5, Mu).has_value()) << numero;
   }
 }
 
