@@ -66,7 +66,7 @@ constexpr AideProgramme Aide = {
     "des huit planètes (mercure, venus, terre, mars, jupiter, saturne, uranus,\n"
     "neptune) à une date (JJMMAAAA) et une heure (HHMMSS) ; « fin » à la question\n"
     "de la planète termine le programme.\n",
-    "mars\n15052026\n000000\n\nfin\n"};
+    "mars\n15052026\n000000\n\n"};
 
 int main(int argc, char** argv) {
   return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
