@@ -44,7 +44,7 @@ void AfficheVecteurExcentricite(Console& c, Etat& s) {
   ProduitVectoriel(s.r, s.V, s.h);
   c.newline().write("   VECTEUR EXCENTRICITE:====> excentricité= ");
   if (Norme(s.r) == 0) {
-    c.line("non définie (rayon vecteur nul)");
+    c.line("non défini (rayon vecteur nul)");
     return;
   }
   Vecteur3 t, terme1, terme2, ev;
@@ -62,7 +62,7 @@ void AfficheVecteurNodal(Console& c, Etat& s) {
   ProduitVectoriel(K, s.h, s.n);
   c.newline().write("   VECTEUR NODAL:===> Inclinaison (en degrés)= ");
   if (Norme(s.h) == 0) {
-    c.line("non définie (moment cinétique nul)");
+    c.line("non défini (moment cinétique nul)");
   } else {
     double i = ArcCos(ProduitScalaire(K, s.h) / Norme(s.h)) * 180 / Pi;
     c.writeFixed(i, 7, 3).newline();
@@ -87,4 +87,15 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule les vecteurs fondamentaux d'une orbite autour de la Terre : moment\n"
+    "cinétique, vecteur excentricité et excentricité, vecteur nodal et inclinaison,\n"
+    "à partir du rayon vecteur (km) et du vecteur vitesse (km/s) dans le repère\n"
+    "I, J, K. Plusieurs composantes peuvent se taper sur une même ligne, séparées\n"
+    "par des blancs.\n",
+    "7000 0 0\n0 7.546 0\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}
