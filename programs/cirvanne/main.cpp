@@ -44,7 +44,7 @@ void AfficheVecteurExcentricite(Console& c, Etat& s) {
   ProduitVectoriel(s.r, s.V, s.h);
   c.newline().write("   VECTEUR EXCENTRICITE:====> excentricité= ");
   if (Norme(s.r) == 0) {
-    c.line("non défini (rayon vecteur nul)");
+    c.line("non définie (rayon vecteur nul)");
     return;
   }
   Vecteur3 t, terme1, terme2, ev;
@@ -62,7 +62,7 @@ void AfficheVecteurNodal(Console& c, Etat& s) {
   ProduitVectoriel(K, s.h, s.n);
   c.newline().write("   VECTEUR NODAL:===> Inclinaison (en degrés)= ");
   if (Norme(s.h) == 0) {
-    c.line("non défini (moment cinétique nul)");
+    c.line("non définie (moment cinétique nul)");
   } else {
     double i = ArcCos(ProduitScalaire(K, s.h) / Norme(s.h)) * 180 / Pi;
     c.writeFixed(i, 7, 3).newline();

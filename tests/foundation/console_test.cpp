@@ -166,6 +166,7 @@ TEST(ConsoleWrite, DateAndSiderealLines) {
             "1/3/1996  0 h 5 mn 60 s");
 }
 
+// A 48-bit real has one zero, without sign: -0 and an underflow read as 0.
 TEST(NumberText, RealsOfTheGrammarAndNothingElse) {
   struct Cas {
     const char* texte;
@@ -176,9 +177,9 @@ TEST(NumberText, RealsOfTheGrammarAndNothingElse) {
       {"1", true, 1},         {"+1.5", true, 1.5},
       {"-2.25", true, -2.25}, {".5", true, 0.5},
       {"5.", true, 5},        {"1e5", true, 1e5},
-      {"1E-5", true, 1e-5},   {"-0", true, -0.0},
+      {"1E-5", true, 1e-5},   {"-0", true, 0},
       {"007.50", true, 7.5},  {"1.7e38", true, 1.7e38},
-      {"1e-400", true, 0},    {"-1e-400", true, -0.0},
+      {"1e-400", true, 0},    {"-1e-400", true, 0},
       {"0e99999", true, 0},   {"1.8e38", false, 0},
       {"1e400", false, 0},    {"1e99999999999999999999", false, 0},
       {"abc", false, 0},      {"1,5", false, 0},

@@ -91,11 +91,11 @@ TEST(Cirvanne, EtatsSansOrbite) {
   };
   const Cas cas[] = {
       {"position nulle", "0 0 0\n0 0 7.546\n\n",
-       "   VECTEUR EXCENTRICITE:====> excentricité= non défini (rayon vecteur nul)\n\n"
-       "   VECTEUR NODAL:===> Inclinaison (en degrés)= non défini (moment cinétique nul)\n"},
+       "   VECTEUR EXCENTRICITE:====> excentricité= non définie (rayon vecteur nul)\n\n"
+       "   VECTEUR NODAL:===> Inclinaison (en degrés)= non définie (moment cinétique nul)\n"},
       // A radial state has no plane, but its eccentricity vector is -r/|r|.
       {"vitesse radiale", "7000 0 0\n3 0 0\n\n",
-       "   VECTEUR NODAL:===> Inclinaison (en degrés)= non défini (moment cinétique nul)\n"},
+       "   VECTEUR NODAL:===> Inclinaison (en degrés)= non définie (moment cinétique nul)\n"},
   };
   for (const Cas& c : cas) {
     ProgramRun run = runProgram("cirvanne", c.saisie);
