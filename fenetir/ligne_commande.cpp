@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "aide.h"
 #include "sorties.h"
 
 namespace orbitale {
@@ -47,6 +48,7 @@ std::string TexteAide() {
          "                         vinf_depart_km_s,vinf_arrivee_km_s,type\n"
          "  --png FICHIER          écrit le diagramme du C3 au départ en image PNG\n"
          "  --help                 affiche cette aide\n"
+         "  --version              affiche la version\n"
          "\n"
          "Les dates vont de 1901 à 2099, à 0 h. Les transferts sont héliocentriques, dans le sens\n"
          "direct, entre les positions des planètes du modèle de la suite (celui d'ephemeri et de\n"
@@ -72,6 +74,10 @@ std::string LitOptions(const std::vector<std::string>& arguments, OptionsLigneCo
     bool valeurJointe = false;
     if (nom == "--help" || nom == "-h") {
       o.aide = true;
+      return {};
+    }
+    if (nom == "--version") {
+      o.version = true;
       return {};
     }
     if (const auto egal = nom.find('='); nom.starts_with("--") && egal != std::string::npos) {
@@ -129,6 +135,10 @@ int ExecuteLigneCommande(const std::vector<std::string>& arguments, std::ostream
   if (std::string message = LitOptions(arguments, o); !message.empty()) return usage(message);
   if (o.aide) {
     sortie << TexteAide();
+    return 0;
+  }
+  if (o.version) {
+    sortie << TexteVersion("fenetir");
     return 0;
   }
   PlanFenetre plan;

@@ -17,6 +17,7 @@ struct OptionsLigneCommande {
   std::string csv;  // file for the grid, empty for none
   std::string png;  // file for the chart, empty for none
   bool aide = false;
+  bool version = false;
 };
 
 // The text of --help.

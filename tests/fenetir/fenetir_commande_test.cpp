@@ -173,8 +173,12 @@ TEST(FenetirCommande, DiagrammeEnPngSansEcran) {
 TEST(FenetirCommande, AideEtRefus) {
   const ProgramRun aide = Fenetir({"--help"});
   EXPECT_EQ(aide.status, 0);
-  for (const char* option : {"--depart", "--arrivee", "--du", "--au", "--arrivee-du",
-                             "--arrivee-au", "--pas", "--revolutions", "--csv", "--png"})
+  const ProgramRun version = Fenetir({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("fenetir ")) << version.out;
+  for (const char* option :
+       {"--depart", "--arrivee", "--du", "--au", "--arrivee-du", "--arrivee-au", "--pas",
+        "--revolutions", "--csv", "--png", "--version"})
     EXPECT_NE(aide.out.find(std::string("  ") + option + " "), std::string::npos) << option;
 
   const auto remplace = [](const std::string& option, const std::string& valeur) {
