@@ -191,7 +191,7 @@ FenetreFenetir::FenetreFenetir(QWidget* parent) : QMainWindow(parent) {
 
   connect(calculer_, &QPushButton::clicked, this, [this] { calcule(); });
   connect(annuler_, &QPushButton::clicked, this, [this] { annulation_ = true; });
-  connect(&surveillant_, &QFutureWatcher<GrilleFenetre>::finished, this, &FenetreFenetir::termine);
+  connect(&surveillant_, &QFutureWatcher<ResultatCalcul>::finished, this, &FenetreFenetir::termine);
   connect(grandeur_, &QComboBox::currentIndexChanged, this, [this] { montreScene(); });
   connect(graphique_, &GraphiqueFenetre::survole, this, &FenetreFenetir::survol);
   connect(graphique_, &GraphiqueFenetre::quitte, this, [this] { lecture_->clear(); });
@@ -243,8 +243,13 @@ bool FenetreFenetir::calcule() {
     QMetaObject::invokeMethod(
         progression_, [this, pourcent] { progression_->setValue(pourcent); }, Qt::QueuedConnection);
   };
-  surveillant_.setFuture(QtConcurrent::run(
-      [plan, annonce, this] { return CalculeFenetre(plan, annonce, &annulation_); }));
+  const Grandeur grandeur = static_cast<Grandeur>(grandeur_->currentIndex());
+  surveillant_.setFuture(QtConcurrent::run([plan, annonce, grandeur, this] {
+    ResultatCalcul r;
+    r.grille = std::make_shared<const GrilleFenetre>(CalculeFenetre(plan, annonce, &annulation_));
+    if (r.grille->complete) r.scene = PrepareScene(r.grille, grandeur, Titre(plan, grandeur));
+    return r;
+  }));
   return true;
 }
 
@@ -257,12 +262,12 @@ void FenetreFenetir::etatCalcul(bool enCours) {
 }
 
 void FenetreFenetir::termine() {
-  GrilleFenetre g = surveillant_.result();
-  if (!g.complete) {
+  ResultatCalcul r = surveillant_.result();
+  if (!r.grille || !r.grille->complete) {
     message_->setText(QString::fromUtf8("Calcul annulé : le diagramme précédent reste affiché."));
     progression_->setValue(0);
   } else {
-    grille_ = std::make_shared<const GrilleFenetre>(std::move(g));
+    grille_ = r.grille;
     planGrille_ = planCalcul_;
     std::size_t transferts = 0;
     for (const CelluleFenetre& c : grille_->cellules) transferts += c.valide();
@@ -272,27 +277,27 @@ void FenetreFenetir::termine() {
                           .arg(transferts));
     progression_->setValue(100);
     details_->clear();
-    montreScene();
+    if (r.scene.grandeur == static_cast<Grandeur>(grandeur_->currentIndex()))
+      graphique_->setScene(std::move(r.scene));
+    else
+      montreScene();  // the quantity was changed during the computation
     remplitMeilleures();
   }
   etatCalcul(false);
   emit calculTermine();
 }
 
-QString FenetreFenetir::titre() const {
-  return Q(NomPlanete(planGrille_.depart)) + QString::fromUtf8(" → ") +
-         Q(NomPlanete(planGrille_.arrivee)) + " : " +
-         NomGrandeur(static_cast<Grandeur>(grandeur_->currentIndex())) + " (" +
-         UniteGrandeur(static_cast<Grandeur>(grandeur_->currentIndex())) + ")" +
-         (planGrille_.revolutions > 0
-              ? QString::fromUtf8(", %1 révolution(s)").arg(planGrille_.revolutions)
-              : QString());
+QString FenetreFenetir::Titre(const PlanFenetre& plan, Grandeur grandeur) {
+  return Q(NomPlanete(plan.depart)) + QString::fromUtf8(" → ") + Q(NomPlanete(plan.arrivee)) +
+         " : " + NomGrandeur(grandeur) + " (" + UniteGrandeur(grandeur) + ")" +
+         (plan.revolutions > 0 ? QString::fromUtf8(", %1 révolution(s)").arg(plan.revolutions)
+                               : QString());
 }
 
 void FenetreFenetir::montreScene() {
   if (!grille_) return;
-  graphique_->setScene(
-      PrepareScene(grille_, static_cast<Grandeur>(grandeur_->currentIndex()), titre()));
+  const Grandeur g = static_cast<Grandeur>(grandeur_->currentIndex());
+  graphique_->setScene(PrepareScene(grille_, g, Titre(planGrille_, g)));
 }
 
 void FenetreFenetir::remplitMeilleures() {

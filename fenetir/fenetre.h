@@ -30,6 +30,13 @@ class QTableWidget;
 
 namespace orbitale {
 
+// What the computation hands back to the window: the grid and its chart for
+// the quantity chosen when it started (drawn off the window's thread too).
+struct ResultatCalcul {
+  std::shared_ptr<const GrilleFenetre> grille;
+  SceneFenetre scene;
+};
+
 class FenetreFenetir : public QMainWindow {
   Q_OBJECT
  public:
@@ -64,7 +71,7 @@ class FenetreFenetir : public QMainWindow {
   void dialogueCsv();
   void dialoguePng();
   void etatCalcul(bool enCours);
-  QString titre() const;
+  static QString Titre(const PlanFenetre& plan, Grandeur grandeur);
 
   QComboBox *planeteDepart_, *planeteArrivee_, *grandeur_;
   QLineEdit *departDu_, *departAu_, *arriveeDu_, *arriveeAu_;
@@ -80,7 +87,7 @@ class FenetreFenetir : public QMainWindow {
   PlanFenetre planGrille_;  // the request of the grid shown
   std::shared_ptr<const GrilleFenetre> grille_;
   std::atomic<bool> annulation_{false};
-  QFutureWatcher<GrilleFenetre> surveillant_;
+  QFutureWatcher<ResultatCalcul> surveillant_;
 };
 
 }  // namespace orbitale
