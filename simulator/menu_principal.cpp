@@ -130,7 +130,8 @@ void MenuPrincipal::choisirLigne(int ligne) {
 
 bool MenuPrincipal::confirmerSortie() {
   return dialogues_.question(this, "Quitter ?",
-                             " Désirez-vous vraiment \n  sortir de l'application?");
+                             " Désirez-vous vraiment \n  sortir de l'application?",
+                             Dialogues::Defaut::Non);
 }
 
 // Closing the menu's window is leaving the program: the same question.
@@ -154,5 +155,6 @@ void MenuPrincipal::montrerAPropos() {
       "orbites types ou pour les paramètres orbitaux de votre choix.\n\n"
       "L'orbite est une ellipse képlérienne (mu = 398600 km³/s²) ; la Terre tourne d'un tour "
       "par jour sidéral (86164,1 s). Dates et temps sidéral : bibliothèque tempolib.\n\n"
-      "Carte : contours des terres Natural Earth (domaine public).");
+      "Carte : contours des terres Natural Earth (domaine public).",
+      Dialogues::Icone::Information);
 }

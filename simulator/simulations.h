@@ -31,12 +31,17 @@ const std::vector<Simulation>& SimulationsPreetablies();
 extern const QString TitreSimulationPersonnelle;
 
 // A computed track: the instant of the perigee passage as a J2000 day, the
-// Greenwich sidereal angle then (degrees) and the points.
+// Greenwich sidereal angle then (degrees) and the points. When tempolib gives
+// no number for the instant, `erreur` says so for the user and there is no
+// point.
 struct TraceCalculee {
   double joursJ2000 = 0;
   double angleSideralDegres = 0;
   std::vector<PointTrace> points;
+  QString erreur;
 };
+
+extern const QString MessageInstantIncalculable;
 
 // The track of a simulation, with the J2000 day and the sidereal angle of its
 // date and hour from tempolib.

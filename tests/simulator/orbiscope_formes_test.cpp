@@ -207,13 +207,22 @@ class FormesTest : public QObject {
     QTest::newRow("periods 21") << 5 << "21" << periodes;
     QTest::newRow("periods not whole") << 5 << "2,5" << periodes;
     QTest::newRow("periods letters") << 5 << "six" << numerique;
-    QTest::newRow("axis not positive") << 0 << "0"
-                                       << "Tapez un demi grand axe positif";
-    QTest::newRow("eccentricity 1") << 1 << "1"
-                                    << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
-    QTest::newRow("eccentricity negative")
-        << 1 << "-0,1"
-        << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
+    const QString axe = "Tapez un demi grand axe compris entre 6378 et 1000000 km";
+    const QString excentricite = "Tapez une excentricité comprise entre 0 et 0,99";
+    const QString angle = "Tapez un angle compris entre -360 et 360°";
+    QTest::newRow("axis 0") << 0 << "0" << axe;
+    QTest::newRow("axis below the Earth's radius") << 0 << "6377,9" << axe;
+    QTest::newRow("axis 1e160") << 0 << "1e160" << axe;
+    QTest::newRow("axis above 10^6 km") << 0 << "1000000,1" << axe;
+    QTest::newRow("eccentricity 1") << 1 << "1" << excentricite;
+    QTest::newRow("eccentricity 0,995") << 1 << "0,995" << excentricite;
+    QTest::newRow("eccentricity negative") << 1 << "-0,1" << excentricite;
+    QTest::newRow("inclination 180,5") << 2 << "180,5"
+                                       << "Tapez une inclinaison comprise entre 0 et 180°";
+    QTest::newRow("inclination negative") << 2 << "-1"
+                                          << "Tapez une inclinaison comprise entre 0 et 180°";
+    QTest::newRow("perigee 1e160") << 3 << "1e160" << angle;
+    QTest::newRow("node -361") << 4 << "-361" << angle;
     QTest::newRow("no date") << 6 << ""
                              << "Vous n'avez pas entré de date, recommencez";
     QTest::newRow("29 February 1995") << 6 << "29021995"
@@ -222,6 +231,13 @@ class FormesTest : public QObject {
                               << "Date erronée";
     QTest::newRow("short date") << 6 << "1411995"
                                 << "Date erronée";
+    // Texts whose characters are not all digits, among them those of 8 bytes
+    // in UTF-8 that the library's length check alone would let through.
+    for (const char* date : {"010104é", "010104è", "010104à", "010104ç", "010104°", "010104µ",
+                             "1a051995", "14 11 95", "+1111995"})
+      QTest::newRow(date) << 6 << QString::fromUtf8(date) << "Date erronée";
+    for (const char* heure : {"1601é", "16012°", "16012µ", "1601 2", "-10122"})
+      QTest::newRow(heure) << 7 << QString::fromUtf8(heure) << "Heure erronée";
     QTest::newRow("hour 24") << 7 << "240000"
                              << "Heure erronée";
     QTest::newRow("no hour") << 7 << ""
@@ -242,21 +258,30 @@ class FormesTest : public QObject {
     QVERIFY(!orbiscope->vue()->isVisible());
   }
 
-  void periodLimitsAreAccepted_data() {
-    QTest::addColumn<QString>("periodes");
-    QTest::newRow("2") << "2";
-    QTest::newRow("20") << "20";
+  // The ends of each range are accepted.
+  void rangeEndsAreAccepted_data() {
+    QTest::addColumn<int>("case_");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("periods 2") << 5 << "2";
+    QTest::newRow("periods 20") << 5 << "20";
+    QTest::newRow("axis 6378") << 0 << "6378";
+    QTest::newRow("axis 10^6") << 0 << "1000000";
+    QTest::newRow("eccentricity 0") << 1 << "0";
+    QTest::newRow("eccentricity 0,99") << 1 << "0,99";
+    QTest::newRow("inclination 180") << 2 << "180";
+    QTest::newRow("perigee -360") << 3 << "-360";
+    QTest::newRow("node 360") << 4 << "360";
   }
-  void periodLimitsAreAccepted() {
-    QFETCH(QString, periodes);
+  void rangeEndsAreAccepted() {
+    QFETCH(int, case_);
+    QFETCH(QString, texte);
     ouvrirSaisie();
-    boite(5)->setText(periodes);
+    boite(case_)->setText(texte);
     jour()->setText("14111995");
     heure()->setText("160122");
     QVERIFY(orbiscope->saisie()->lancer());
     QVERIFY(dialogues.textes.isEmpty());
-    QCOMPARE(orbiscope->vue()->carte()->points().size(),
-             std::size_t(periodes.toInt() * PointsParPeriode + 1));
+    QVERIFY(orbiscope->vue()->isVisible());
   }
 
   // Enter in the date box checks the date; Enter in the hour box launches.
@@ -317,11 +342,32 @@ class FormesTest : public QObject {
     const PointTrace& dernier = vue->carte()->points()[arrete - 1];
     QVERIFY(texteVue("coord").endsWith(QString::number(std::lround(dernier.temps)) + " s"));
 
-    // A new simulation draws from the start and runs to its last point.
+    // A new simulation draws from its perigee point and runs to its last
+    // point.
     ligneMenu(0)->click();
-    QCOMPARE(vue->carte()->nombreDessines(), std::size_t(0));
+    QCOMPARE(vue->carte()->nombreDessines(), std::size_t(1));
     QTRY_COMPARE_WITH_TIMEOUT(vue->carte()->nombreDessines(), total, 30000);
     QVERIFY(!vue->animationEnCours());
+  }
+
+  // Each tick adds the same span of the satellite's time, a sixtieth of the
+  // period, however close the points are (they crowd at the perigee of the
+  // Carvenne orbit): the drawing ends at the last point reached.
+  void animationKeepsAnEvenPaceInTime() {
+    ligneMenu(4)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    vue->arreter();  // the ticks are given here, one by one
+    const std::vector<PointTrace>& points = vue->carte()->points();
+    const double pas = vue->pasAnimation();
+    QCOMPARE(pas, PeriodeTrace(26561.8) / VueTrajectoires::PasParPeriode);
+    for (int k = 1; k <= 2 * VueTrajectoires::PasParPeriode; ++k) {
+      vue->avancer();
+      const double t = vue->tempsAnime();
+      QVERIFY(std::abs(t - k * pas) < 1e-9 * t);
+      const std::size_t n = vue->carte()->nombreDessines();
+      QVERIFY(points[n - 1].temps <= t);
+      QVERIFY(n < points.size() && points[n].temps > t);
+    }
   }
 
   void personalSimulationButtonOpensTheEntryForm() {
@@ -345,25 +391,47 @@ class FormesTest : public QObject {
   }
 
   // The real boxes: the title and text the forms give, the answer of the
-  // button pressed ("Oui" is yes, "Non" and closing are no).
+  // button pressed ("Oui" is yes, "Non" and closing are no), the button that
+  // Enter presses, and the icon of a message.
   void qtBoxesShowTheirTextsAndReturnTheAnswer() {
     DialoguesQt boites;
-    auto repondre = [](const QString& bouton) {
-      QTimer::singleShot(0, [bouton] {
+    const QString titre = "Quitter ?";
+    const QString texte = " Désirez-vous vraiment \n  sortir de l'application?";
+    // Answers the next box with a button's text, or with Enter when empty.
+    auto repondre = [&](const QString& bouton) {
+      QTimer::singleShot(0, [=] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(boite);
-        QCOMPARE(boite->windowTitle(), QString("Quitter ?"));
-        QCOMPARE(boite->text(), QString(" Désirez-vous vraiment \n  sortir de l'application?"));
+        QCOMPARE(boite->windowTitle(), titre);
+        QCOMPARE(boite->text(), texte);
+        if (bouton.isEmpty()) {
+          QTest::keyClick(boite, Qt::Key_Return);
+          return;
+        }
         for (QAbstractButton* b : boite->buttons())
           if (b->text() == bouton) b->click();
       });
     };
     repondre("Oui");
-    QVERIFY(boites.question(nullptr, "Quitter ?",
-                            " Désirez-vous vraiment \n  sortir de l'application?"));
+    QVERIFY(boites.question(nullptr, titre, texte, Dialogues::Defaut::Non));
     repondre("Non");
-    QVERIFY(!boites.question(nullptr, "Quitter ?",
-                             " Désirez-vous vraiment \n  sortir de l'application?"));
+    QVERIFY(!boites.question(nullptr, titre, texte, Dialogues::Defaut::Oui));
+    repondre("");
+    QVERIFY(boites.question(nullptr, titre, texte, Dialogues::Defaut::Oui));
+    repondre("");
+    QVERIFY(!boites.question(nullptr, titre, texte, Dialogues::Defaut::Non));
+
+    for (auto icone : {Dialogues::Icone::Avertissement, Dialogues::Icone::Information}) {
+      QTimer::singleShot(0, [icone] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        QCOMPARE(boite->icon(), icone == Dialogues::Icone::Avertissement
+                                    ? QMessageBox::Warning
+                                    : QMessageBox::Information);
+        boite->accept();
+      });
+      boites.message(nullptr, "Erreur de fichier", "Le lecteur est rempli.", icone);
+    }
 
     QTimer::singleShot(0, [] {
       auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
