@@ -70,7 +70,7 @@ void LireTable(const Image& image, const Section& table, const Section& chaines,
     const char* nom = debutChaines + s.st_name;
     const std::size_t place = chaines.sh_size - s.st_name;
     const void* fin = std::memchr(nom, '\0', place);
-    if (fin == nullptr) continue;  // not terminated inside its table
+    if (fin == nullptr || fin == nom) continue;  // not terminated inside its table, or empty
     noms.emplace_back(nom, static_cast<const char*>(fin));
   }
 }

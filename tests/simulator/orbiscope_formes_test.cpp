@@ -370,6 +370,31 @@ class FormesTest : public QObject {
     }
   }
 
+  // A library that gives NaN for the instant: the view says so, draws and
+  // exports nothing.
+  void undatedInstantIsSaidAndNothingIsDrawn() {
+    orbiscope.reset();
+    orbiscope =
+        DemarrerOrbiscope(dialogues, {QString(SUITE_LIB_DIR) + "/libtempolib_casse_melangee.so"});
+    QVERIFY(orbiscope);
+    ligneMenu(4)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    QVERIFY(vue->isVisible());
+    auto* avertissement = Controle<QLabel>(vue, "avertissement");
+    QVERIFY(avertissement->isVisible());
+    QCOMPARE(avertissement->text(), MessageInstantIncalculable);
+    QVERIFY(!texteVue("instant").contains("nan"));
+    QVERIFY(vue->carte()->points().empty());
+    QVERIFY(!vue->animationEnCours());
+    QVERIFY(!Controle<QPushButton>(vue, "enregistrer")->isEnabled());
+    QVERIFY(texteVue("coord").isEmpty());
+    // A dated simulation afterwards shows no warning.
+    orbiscope.reset();
+    orbiscope = Demarrer(dialogues);
+    ligneMenu(4)->click();
+    QVERIFY(!Controle<QLabel>(orbiscope->vue(), "avertissement")->isVisible());
+  }
+
   void personalSimulationButtonOpensTheEntryForm() {
     ligneMenu(3)->click();
     Controle<QPushButton>(orbiscope->vue(), "simu_pers")->click();
