@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "carte_terres.h"
@@ -87,6 +89,50 @@ class FormesTest : public QObject {
     Controle<QPushButton>(orbiscope->menu(), "à_propos")->click();
     QCOMPARE(dialogues.textes.size(), 1);
     QVERIFY(dialogues.textes[0].contains("Natural Earth"));
+  }
+
+  // Every symbol can be seen: drawn in black on white in its button's font
+  // and size, each covers at least half as much as the median symbol.
+  void menuSymbolsAreAllVisible() {
+    std::vector<double> encres;
+    for (int k = 0; k < 8; ++k) {
+      QPushButton* bouton = ligneMenu(k);
+      QImage image(bouton->size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter peintre(&image);
+      peintre.setFont(bouton->font());
+      peintre.setPen(Qt::black);
+      peintre.drawText(image.rect(), Qt::AlignCenter, bouton->text());
+      peintre.end();
+      double encre = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) encre += (255 - qGray(image.pixel(x, y))) / 255.0;
+      encres.push_back(encre);
+    }
+    std::vector<double> triees = encres;
+    std::sort(triees.begin(), triees.end());
+    const double mediane = (triees[3] + triees[4]) / 2;
+    for (int k = 0; k < 8; ++k)
+      QVERIFY2(encres[k] >= mediane / 2,
+               qPrintable(
+                   QString("%1: %2 of %3").arg(ligneMenu(k)->text()).arg(encres[k]).arg(mediane)));
+  }
+
+  // A click on a caption does what its button does.
+  void captionsAreClickedLikeTheirButtons() {
+    QSignalSpy presets(orbiscope->menu(), &MenuPrincipal::presetChoisi);
+    auto* legende = Controle<QLabel>(orbiscope->menu(), "Etiquette1", 4);
+    QTest::mouseClick(legende, Qt::LeftButton);
+    QCOMPARE(presets.count(), 1);
+    QCOMPARE(presets.front().front().toInt(), 4);
+    QVERIFY(orbiscope->vue()->isVisible());
+    Controle<QPushButton>(orbiscope->vue(), "retour_menu")->click();
+    QTest::mouseClick(Controle<QLabel>(orbiscope->menu(), "Etiquette1",
+                                       MenuPrincipal::LigneSimulationPersonnelle),
+                      Qt::LeftButton);
+    QVERIFY(orbiscope->saisie()->isVisible());
+    QTest::mouseClick(legende, Qt::RightButton);  // only the left button clicks
+    QCOMPARE(presets.count(), 1);
   }
 
   void eachPresetOpensTheTrackViewWithItsTitle_data() {
