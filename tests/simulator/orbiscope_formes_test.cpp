@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,38 @@ class FormesTest : public QObject {
     const QSize carte = vue->carte()->size();
     QVERIFY(carte.width() > LargeurCarte);
     QVERIFY(std::abs(carte.width() * HauteurCarte - carte.height() * LargeurCarte) <= LargeurCarte);
+  }
+
+  // Nothing shown changes the width of the view: not the record counter of
+  // an export with a long file name, not the widest values the checks let
+  // through.
+  void trackViewKeepsItsWidth() {
+    ligneMenu(0)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    QApplication::processEvents();
+    const int largeur = vue->width();
+    const int minimum = vue->minimumSizeHint().width();
+    vue->arreter();
+    QTemporaryDir dossier;
+    dialogues.saisies = {dossier.filePath("un_nom_de_fichier_assez_long_pour_elargir_la_vue.csv")};
+    dialogues.reponses = {true};
+    Controle<QPushButton>(vue, "enregistrer")->click();
+    QVERIFY(texteVue("compteur").contains("Enregistrement"));
+    QApplication::processEvents();
+    QCOMPARE(vue->width(), largeur);
+    QCOMPARE(vue->minimumSizeHint().width(), minimum);
+
+    ouvrirSaisie();
+    const char* extremes[6] = {"999999,999", "0,987654321", "179,99999",
+                               "-359,12345", "-359,98765",  "20"};
+    for (int k = 0; k < 6; ++k) boite(k)->setText(extremes[k]);
+    jour()->setText("14111995");
+    heure()->setText("160122");
+    QVERIFY(orbiscope->saisie()->lancer());
+    QApplication::processEvents();
+    QCOMPARE(vue->minimumSizeHint().width(), minimum);
+    QCOMPARE(texteVue("param", 0), QString("999999,999 km"));
+    QCOMPARE(texteVue("param", 1), QString("0,987654"));
   }
 
   void entryFormOpensWithItsTexts() {
