@@ -80,7 +80,9 @@ QString Lire(const QStringList& arguments, Arguments& lus) {
     }
     if (!TrouverOption(nom)) return QString("option inconnue : %1").arg(arguments[k]);
     if (!valeur) {
-      if (k + 1 >= arguments.size()) return QString("il manque la valeur de %1.").arg(nom);
+      // A value never starts with "--": that is the next option.
+      if (k + 1 >= arguments.size() || arguments[k + 1].startsWith("--"))
+        return QString("il manque la valeur de %1.").arg(nom);
       valeur = arguments[++k];
     }
     if (lus.valeurs.contains(nom)) return QString("l'option %1 est donnée deux fois.").arg(nom);
