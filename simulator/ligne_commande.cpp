@@ -148,7 +148,7 @@ QString AideLigneDeCommande() {
       "  orbiscope --a A --e E --i I --w W --W OMEGA --date JJMMAAAA --heure HHMMSS\n"
       "            --periodes P --csv FICHIER [--remplacer]\n"
       "      la trace d'une orbite donnée par ses paramètres :\n"
-      "      --a        demi grand axe en km, de 6378 à 1000000\n"
+      "      --a        demi grand axe en km, de 6378 à 100000\n"
       "      --e        excentricité, de 0 à 0,99\n"
       "      --i        inclinaison en degrés, de 0 à 180\n"
       "      --w        argument du périgée en degrés, de -360 à 360\n"

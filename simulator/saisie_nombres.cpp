@@ -18,7 +18,7 @@ QLocale LocaleFrancaise() {
 constexpr double RayonTerre = 6378;
 
 const Bornes TableBornes[] = {
-    {RayonTerre, 1e6, "Tapez un demi grand axe compris entre 6378 et 1000000 km"},
+    {RayonTerre, 1e5, "Tapez un demi grand axe compris entre 6378 et 100000 km"},
     {0, 0.99, "Tapez une excentricité comprise entre 0 et 0,99"},
     {0, 180, "Tapez une inclinaison comprise entre 0 et 180°"},
     {-360, 360, "Tapez un angle compris entre -360 et 360°"},

@@ -21,8 +21,10 @@ enum class Grandeur {
 
 // The range each quantity is held in, so that every figure the view and the
 // file show stays meaningful:
-// - a from the Earth's equatorial radius, 6378 km, to 10^6 km (beyond, the
-//   orbit leaves the Earth's sphere of influence, about 925 000 km);
+// - a from the Earth's equatorial radius, 6378 km, to 100 000 km: farther
+//   out the Moon's pull bends the orbit within a few periods and a fixed
+//   ellipse no longer tells where the satellite flies (the track of 20
+//   periods then also spans years, some hundreds of thousands of points);
 // - e from 0 to 0.99: an ellipse, and a perigee pass that the track can
 //   still follow point by point;
 // - i from 0 to 180 degrees, w and W from -360 to 360 degrees;
@@ -49,6 +51,6 @@ QString ControleGrandeur(Grandeur grandeur, const QString& texte, double& valeur
 // and no useless zeros ("0,52", "26500").
 QString TexteValeur(double valeur, int decimales);
 // The widest value text of the track view's read-outs.
-inline constexpr const char* TexteValeurLaPlusLongue = "-999999,999 km";
+inline constexpr const char* TexteValeurLaPlusLongue = "-99999,999 km";
 // A real rounded to `decimales` places, with a decimal comma ("-1508,83238").
 QString TexteArrondi(double valeur, int decimales);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bibliotheque_tempo.h"
+#include "trace_vraie.h"
 
 const QString TitreSimulationPersonnelle = "Satellite personnel";
 const QString MessageInstantIncalculable =
@@ -68,8 +69,7 @@ TraceCalculee CalculerTrace(const Simulation& simulation, const BibliothequeTemp
     return trace;
   }
   const double angleSideral0 = trace.angleSideralDegres * std::numbers::pi / 180;
-  trace.points =
-      TraceAuSol(simulation.elements, angleSideral0, simulation.periodes, PointsParPeriode);
+  trace.points = TraceVraie(simulation.elements, angleSideral0, simulation.periodes);
   return trace;
 }
 

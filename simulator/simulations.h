@@ -19,11 +19,6 @@ struct Simulation {
   QString heure;
 };
 
-// Points computed per orbital period: one degree of mean anomaly apart, close
-// enough for the track to look smooth even at the perigee of a very
-// eccentric orbit.
-inline constexpr int PointsParPeriode = 360;
-
 // The six presets, in the order of the main menu's rows.
 const std::vector<Simulation>& SimulationsPreetablies();
 
@@ -43,8 +38,8 @@ struct TraceCalculee {
 
 extern const QString MessageInstantIncalculable;
 
-// The track of a simulation, with the J2000 day and the sidereal angle of its
-// date and hour from tempolib.
+// The track of a simulation (TraceVraie, trace_vraie.h), with the J2000 day
+// and the sidereal angle of its date and hour from tempolib.
 TraceCalculee CalculerTrace(const Simulation& simulation, const BibliothequeTempo& tempo);
 
 // The highest latitude, in degrees, that the point below a satellite reaches

@@ -1,8 +1,5 @@
 // The three forms driven by their object names: menu rows, presets, the entry
 // checks of a personal simulation, the animation and leaving.
-#include <erfa.h>
-#include <erfam.h>
-
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -21,6 +18,8 @@
 #include "form_saisie.h"
 #include "formes.h"
 #include "menu_principal.h"
+#include "trace_reference.h"
+#include "trace_vraie.h"
 #include "vue_trajectoires.h"
 #include "widget_carte.h"
 
@@ -36,16 +35,6 @@ const char* const LegendesMenu[8] = {
     "Simulation personnelle",
     "Quitter",
 };
-
-// Greenwich sidereal angle of the suite, in degrees: 360.9856474 degrees a
-// day from 280.45692 at J2000, with the J2000 day taken from ERFA's calendar.
-double AngleSideralReference(int annee, int mois, int jour, double heures) {
-  double djm0 = 0, djm = 0;
-  if (eraCal2jd(annee, mois, jour, &djm0, &djm) != 0) qFatal("bad reference date");
-  const double joursJ2000 = djm0 + djm - ERFA_DJ00 + heures / 24;
-  const double angle = std::fmod(360.9856474 * joursJ2000 + 280.45692, 360);
-  return angle < 0 ? angle + 360 : angle;
-}
 
 }  // namespace
 
@@ -167,8 +156,11 @@ class FormesTest : public QObject {
     QCOMPARE(texteVue("incliplus"), latitude);
     QCOMPARE(texteVue("Inclinaison"), "-" + latitude);
     QVERIFY(vue->animationEnCours());
-    QCOMPARE(vue->carte()->points().size(),
-             std::size_t(SimulationsPreetablies()[ligne].periodes * PointsParPeriode + 1));
+    // The whole track is computed, from the perigee passage to the last period.
+    const Simulation& preset = SimulationsPreetablies()[ligne];
+    QCOMPARE(vue->carte()->points().front().temps, 0.0);
+    QCOMPARE(vue->carte()->points().back().temps,
+             preset.periodes * PeriodeTrace(preset.elements.a));
     Controle<QPushButton>(vue, "retour_menu")->click();
     QVERIFY(orbiscope->menu()->isVisible());
     QVERIFY(!vue->isVisible());
@@ -224,7 +216,7 @@ class FormesTest : public QObject {
     QCOMPARE(vue->minimumSizeHint().width(), minimum);
 
     ouvrirSaisie();
-    const char* extremes[6] = {"999999,999", "0,987654321", "179,99999",
+    const char* extremes[6] = {"99999,999",  "0,987654321", "179,99999",
                                "-359,12345", "-359,98765",  "20"};
     for (int k = 0; k < 6; ++k) boite(k)->setText(extremes[k]);
     jour()->setText("14111995");
@@ -232,7 +224,7 @@ class FormesTest : public QObject {
     QVERIFY(orbiscope->saisie()->lancer());
     QApplication::processEvents();
     QCOMPARE(vue->minimumSizeHint().width(), minimum);
-    QCOMPARE(texteVue("param", 0), QString("999999,999 km"));
+    QCOMPARE(texteVue("param", 0), QString("99999,999 km"));
     QCOMPARE(texteVue("param", 1), QString("0,987654"));
   }
 
@@ -286,13 +278,13 @@ class FormesTest : public QObject {
     QTest::newRow("periods 21") << 5 << "21" << periodes;
     QTest::newRow("periods not whole") << 5 << "2,5" << periodes;
     QTest::newRow("periods letters") << 5 << "six" << numerique;
-    const QString axe = "Tapez un demi grand axe compris entre 6378 et 1000000 km";
+    const QString axe = "Tapez un demi grand axe compris entre 6378 et 100000 km";
     const QString excentricite = "Tapez une excentricité comprise entre 0 et 0,99";
     const QString angle = "Tapez un angle compris entre -360 et 360°";
     QTest::newRow("axis 0") << 0 << "0" << axe;
     QTest::newRow("axis below the Earth's radius") << 0 << "6377,9" << axe;
     QTest::newRow("axis 1e160") << 0 << "1e160" << axe;
-    QTest::newRow("axis above 10^6 km") << 0 << "1000000,1" << axe;
+    QTest::newRow("axis above 10^5 km") << 0 << "100000,1" << axe;
     QTest::newRow("eccentricity 1") << 1 << "1" << excentricite;
     QTest::newRow("eccentricity 0,995") << 1 << "0,995" << excentricite;
     QTest::newRow("eccentricity negative") << 1 << "-0,1" << excentricite;
@@ -344,7 +336,7 @@ class FormesTest : public QObject {
     QTest::newRow("periods 2") << 5 << "2";
     QTest::newRow("periods 20") << 5 << "20";
     QTest::newRow("axis 6378") << 0 << "6378";
-    QTest::newRow("axis 10^6") << 0 << "1000000";
+    QTest::newRow("axis 10^5") << 0 << "100000";
     QTest::newRow("eccentricity 0") << 1 << "0";
     QTest::newRow("eccentricity 0,99") << 1 << "0,99";
     QTest::newRow("inclination 180") << 2 << "180";
@@ -377,31 +369,66 @@ class FormesTest : public QObject {
     QVERIFY(orbiscope->vue()->isVisible());
   }
 
-  // The opening values with 14 November 1995, 16 h 01 mn 22 s: the drawn
-  // track is the ground-track routine's for the sidereal angle of that
-  // instant, here from an independent calendar (ERFA).
-  void personalSimulationDrawsTheRoutinesTrack() {
+  // Tracks typed in the form, from a circle to e = 0.99, with the instant of
+  // 14 November 1995, 16 h 01 mn 22 s: every drawn point lies within 0.001
+  // degree of an independent computation, and no drawn segment spans more
+  // than about one degree of the map, even along the perigee pass.
+  void drawnTracksAreTrueAndFine_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<QString>("i");
+    QTest::newRow("circle") << "26500"
+                            << "0"
+                            << "102,2";
+    QTest::newRow("e 0,52") << "26500"
+                            << "0,52"
+                            << "102,2";
+    QTest::newRow("Carvenne e 0,72") << "26561,8"
+                                     << "0,72"
+                                     << "63,4";
+    QTest::newRow("e 0,9") << "26561,8"
+                           << "0,9"
+                           << "63,4";
+    QTest::newRow("e 0,95") << "26561,8"
+                            << "0,95"
+                            << "63,4";
+    QTest::newRow("e 0,99 low") << "26561,8"
+                                << "0,99"
+                                << "63,4";
+    QTest::newRow("e 0,99 high, near the pole") << "100000"
+                                                << "0,99"
+                                                << "89,9";
+  }
+  void drawnTracksAreTrueAndFine() {
+    QFETCH(QString, a);
+    QFETCH(QString, e);
+    QFETCH(QString, i);
     ouvrirSaisie();
+    const QString textes[6] = {a, e, i, "270", "88,8", "2"};
+    for (int k = 0; k < 6; ++k) boite(k)->setText(textes[k]);
     jour()->setText("14111995");
     heure()->setText("160122");
     QVERIFY(orbiscope->saisie()->lancer());
     VueTrajectoires* vue = orbiscope->vue();
-    QVERIFY(vue->isVisible());
-    QVERIFY(!orbiscope->saisie()->isVisible());
     QCOMPARE(texteVue("titre"), QString("Satellite personnel"));
-    QCOMPARE(texteVue("param", 5), QString("6"));
-
-    const double angle = AngleSideralReference(1995, 11, 14, 16 + 1 / 60.0 + 22 / 3600.0);
-    const std::vector<PointTrace> attendus =
-        TraceAuSol({26500, 0.52, 102.2, 270, 88.8}, angle * M_PI / 180, 6, PointsParPeriode);
-    const std::vector<PointTrace>& dessines = vue->carte()->points();
-    QCOMPARE(dessines.size(), attendus.size());
-    for (std::size_t k = 0; k < attendus.size(); ++k) {
-      QCOMPARE(dessines[k].temps, attendus[k].temps);
-      QVERIFY(std::abs(dessines[k].longitude - attendus[k].longitude) < 1e-6);
-      QVERIFY(std::abs(dessines[k].latitude - attendus[k].latitude) < 1e-6);
+    const double el[5] = {a.replace(',', '.').toDouble(), e.replace(',', '.').toDouble(),
+                          i.replace(',', '.').toDouble(), 270, 88.8};
+    const double theta0 = reference::AngleSideral(1995, 11, 14, 16, 1, 22);
+    const std::vector<PointTrace>& points = vue->carte()->points();
+    QCOMPARE(points.back().temps, 2 * PeriodeTrace(el[0]));
+    double pire = 0, plusLong = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const PointTrace& p = points[k];
+      const auto r =
+          reference::PointSousSatellite(el[0], el[1], el[2], el[3], el[4], theta0, p.temps);
+      pire = std::max(pire, reference::Ecart(p.longitude, p.latitude, r.longitude, r.latitude));
+      if (k == 0) continue;
+      double dlon = std::abs(p.longitude - points[k - 1].longitude);
+      dlon = std::min(dlon, 360 - dlon);
+      plusLong = std::max(plusLong, std::hypot(dlon, p.latitude - points[k - 1].latitude));
     }
-    QCOMPARE(texteVue("incliplus"), QString("77,8°"));  // 180 - 102.2
+    QVERIFY2(pire < 0.001, qPrintable(QString("worst point %1 degrees").arg(pire)));
+    QVERIFY2(plusLong <= 1.0, qPrintable(QString("longest segment %1 degrees").arg(plusLong)));
   }
 
   void animationRunsToTheEndOrStopsOnRequest() {
