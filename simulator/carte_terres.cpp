@@ -39,12 +39,12 @@ QPointF PointCarte(PointGeographique p, QSizeF taille) {
 }
 
 std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
-                                                          std::size_t nombre) {
+                                                          std::size_t nombre, std::size_t debut) {
   std::vector<std::vector<PointGeographique>> troncons;
   nombre = std::min(nombre, points.size());
-  if (nombre == 0) return troncons;
-  troncons.push_back({{points[0].longitude, points[0].latitude}});
-  for (std::size_t k = 1; k < nombre; ++k) {
+  if (debut >= nombre) return troncons;
+  troncons.push_back({{points[debut].longitude, points[debut].latitude}});
+  for (std::size_t k = debut + 1; k < nombre; ++k) {
     const PointTrace& avant = points[k - 1];
     const PointTrace& apres = points[k];
     const double ecart = apres.longitude - avant.longitude;

@@ -42,6 +42,8 @@ QPointF PointCarte(PointGeographique p, QSizeF taille);
 // longitude apart, the track went across the 180-degree meridian: the
 // polyline is ended on the edge of the map at the latitude of the crossing
 // (interpolated) and the next one starts there on the opposite edge, so that
-// no line is drawn across the map.
+// no line is drawn across the map. With `debut`, the polylines start at
+// that point (the part of the track from point `debut` to point nombre - 1).
 std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
-                                                          std::size_t nombre);
+                                                          std::size_t nombre,
+                                                          std::size_t debut = 0);

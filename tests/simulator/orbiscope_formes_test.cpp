@@ -1,6 +1,7 @@
 // The three forms driven by their object names: menu rows, presets, the entry
 // checks of a personal simulation, the animation and leaving.
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -474,6 +475,26 @@ class FormesTest : public QObject {
       QVERIFY(points[n - 1].temps <= t);
       QVERIFY(n < points.size() && points[n].temps > t);
     }
+  }
+
+  // After "Arrêt simulation" the file holds the points drawn, no more.
+  void exportOfAStoppedDrawingWritesThePointsShown() {
+    ligneMenu(4)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    Controle<QPushButton>(vue, "Arret_simu")->click();
+    for (int k = 0; k < 25; ++k) vue->avancer();
+    const std::size_t montres = vue->carte()->nombreDessines();
+    QVERIFY(montres > 1 && montres < vue->carte()->points().size());
+    QTemporaryDir dossier;
+    dialogues.saisies = {dossier.filePath("arrete.csv")};
+    dialogues.reponses = {true};
+    Controle<QPushButton>(vue, "enregistrer")->click();
+    QFile fichier(dossier.filePath("arrete.csv"));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = fichier.readAll().trimmed().split('\n');
+    QCOMPARE(std::size_t(lignes.size()), montres + 1);  // and the header
+    const PointTrace& dernier = vue->carte()->points()[montres - 1];
+    QCOMPARE(lignes.back().split(',').front().toDouble(), std::round(dernier.temps * 1000) / 1000);
   }
 
   // A library that gives NaN for the instant: the view says so, draws and
