@@ -19,6 +19,8 @@
 
 #include "trace_au_sol.h"
 
+using orbitale::PointTrace;
+
 class Dialogues;
 class QWidget;
 

@@ -1,44 +1,22 @@
 #include "trace_vraie.h"
 
 #include <cmath>
-#include <limits>
-#include <numbers>
+
+#include "constantes.h"
+#include "kepler.h"
+
+using orbitale::DeuxPi;
+using orbitale::JourSideral;
+using orbitale::Pi;
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double DeuxPi = 2 * std::numbers::pi;
 
 // Steps of the first sampling: one degree of eccentric anomaly, and 1/36 of
 // a sidereal day (ten degrees of the Earth's turn).
 constexpr int PasParPeriode = 360;
-constexpr double PasTempsMax = JourSideralTrace / 36;
+constexpr double PasTempsMax = JourSideral / 36;
 // Halving stops below this interval, seconds.
 constexpr double IntervalleMin = 1e-3;
-
-// Eccentric anomaly E of a mean anomaly M (radians), 0 <= e < 1: Newton's
-// iteration on f(E) = E - e sin E - M kept inside a bracket [bas, haut] that
-// holds the root, with a bisection step whenever Newton would leave it;
-// converged when the step no longer changes E. M is first reduced to
-// [0, 2 pi), where f rises from -M to 2 pi - M.
-double AnomalieExcentriqueConvergee(double M, double e) {
-  M = std::fmod(M, DeuxPi);
-  if (M < 0) M += DeuxPi;
-  double bas = 0, haut = DeuxPi;
-  double E = e < 0.8 ? M : Pi;  // the usual start (Danby 1987 suggests M + 0.85 e)
-  for (int k = 0; k < 100; ++k) {
-    const double f = E - e * std::sin(E) - M;
-    if (f == 0) return E;
-    (f < 0 ? bas : haut) = E;
-    const double derivee = 1 - e * std::cos(E);
-    double suivant = E - f / derivee;
-    if (!(suivant > bas && suivant < haut)) suivant = (bas + haut) / 2;
-    if (suivant == E || haut - bas <= 4 * std::numeric_limits<double>::epsilon() * haut)
-      return suivant;
-    E = suivant;
-  }
-  return E;
-}
 
 // Projects an interval [a, b] of the track: halves it until its segment
 // spans no more than EcartMaxSegment on the map, and each of its halves too
@@ -67,11 +45,12 @@ double EcartCarte(const PointTrace& a, const PointTrace& b) {
 }
 
 PointTrace PointTraceVrai(const ElementsTrace& el, double angleSideral0, double t) {
-  const double T = PeriodeTrace(el.a);
-  const double E = AnomalieExcentriqueConvergee(DeuxPi * t / T, el.e);
+  const double T = orbitale::PeriodeTrace(el.a);
+  // Converged for every e below 1; the mean anomaly is reduced inside.
+  const double E = orbitale::ResoudreKepler(DeuxPi * t / T, el.e).E;
 
   // Greenwich sidereal angle at t, and the node's longitude from Greenwich.
-  const double theta = angleSideral0 + DeuxPi * t / JourSideralTrace;
+  const double theta = angleSideral0 + DeuxPi * t / JourSideral;
   const double u = el.W * Pi / 180 - theta;
   const double i = el.i * Pi / 180;
   const double w = el.w * Pi / 180;
@@ -91,14 +70,14 @@ PointTrace PointTraceVrai(const ElementsTrace& el, double angleSideral0, double 
 
   PointTrace p;
   p.temps = t;
-  PositionGeographique(X, Y, Z, p.longitude, p.latitude);
+  orbitale::PositionGeographique(X, Y, Z, p.longitude, p.latitude);
   return p;
 }
 
 std::vector<PointTrace> TraceVraie(const ElementsTrace& el, double angleSideral0, int periodes) {
   std::vector<PointTrace> points;
   if (periodes < 1) return points;
-  const double T = PeriodeTrace(el.a);
+  const double T = orbitale::PeriodeTrace(el.a);
   const double n = DeuxPi / T;  // mean motion, rad/s
   const double fin = periodes * T;
   points.push_back(PointTraceVrai(el, angleSideral0, 0));

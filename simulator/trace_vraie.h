@@ -3,17 +3,21 @@
 // that no segment drawn between two successive points spans more than
 // about one degree on the map, however eccentric the orbit.
 //
-// The orbit is a fixed Keplerian ellipse about the Earth (mu = 398600
-// km^3/s^2, no perturbation); the Earth turns once per sidereal day,
-// 86164.1 s, from the Greenwich sidereal angle of the perigee passage. The
-// rotation from the orbit's plane to the Earth-fixed frame is the one of the
-// suite's ground-track routine (trace_au_sol.h), so the two agree wherever
-// its fixed count of Kepler substitutions has converged.
+// The orbit is a fixed Keplerian ellipse about the Earth (MuTerre = 398600
+// km^3/s^2, no perturbation), Kepler's equation solved by ResoudreKepler
+// (kepler.h); the Earth turns once per sidereal day (JourSideral, 86164.1 s)
+// from the Greenwich sidereal angle of the perigee passage. The rotation from
+// the orbit's plane to the Earth-fixed frame is the one of the suite's
+// ground-track routine (trace_au_sol.h), so the two agree wherever its fixed
+// count of Kepler substitutions has converged.
 #pragma once
 
 #include <vector>
 
 #include "trace_au_sol.h"
+
+using orbitale::ElementsTrace;
+using orbitale::PointTrace;
 
 // Largest span of one segment of a track on the map, degrees: the distance
 // sqrt(dlon^2 + dlat^2) in the map's plate carree, the longitude difference

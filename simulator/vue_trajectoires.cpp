@@ -208,7 +208,7 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
 
   carte_->setTrace(trace.points, bande);
   tempsAnime_ = 0;
-  pas_ = PeriodeTrace(el.a) / PasParPeriode;
+  pas_ = orbitale::PeriodeTrace(el.a) / PasParPeriode;
   // The perigee point shows at once.
   carte_->setNombreDessines(trace.points.empty() ? 0 : 1);
   afficherPoint(carte_->nombreDessines());

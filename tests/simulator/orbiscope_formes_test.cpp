@@ -161,7 +161,7 @@ class FormesTest : public QObject {
     const Simulation& preset = SimulationsPreetablies()[ligne];
     QCOMPARE(vue->carte()->points().front().temps, 0.0);
     QCOMPARE(vue->carte()->points().back().temps,
-             preset.periodes * PeriodeTrace(preset.elements.a));
+             preset.periodes * orbitale::PeriodeTrace(preset.elements.a));
     Controle<QPushButton>(vue, "retour_menu")->click();
     QVERIFY(orbiscope->menu()->isVisible());
     QVERIFY(!vue->isVisible());
@@ -416,7 +416,7 @@ class FormesTest : public QObject {
                           i.replace(',', '.').toDouble(), 270, 88.8};
     const double theta0 = reference::AngleSideral(1995, 11, 14, 16, 1, 22);
     const std::vector<PointTrace>& points = vue->carte()->points();
-    QCOMPARE(points.back().temps, 2 * PeriodeTrace(el[0]));
+    QCOMPARE(points.back().temps, 2 * orbitale::PeriodeTrace(el[0]));
     double pire = 0, plusLong = 0;
     for (std::size_t k = 0; k < points.size(); ++k) {
       const PointTrace& p = points[k];
@@ -466,7 +466,7 @@ class FormesTest : public QObject {
     vue->arreter();  // the ticks are given here, one by one
     const std::vector<PointTrace>& points = vue->carte()->points();
     const double pas = vue->pasAnimation();
-    QCOMPARE(pas, PeriodeTrace(26561.8) / VueTrajectoires::PasParPeriode);
+    QCOMPARE(pas, orbitale::PeriodeTrace(26561.8) / VueTrajectoires::PasParPeriode);
     for (int k = 1; k <= 2 * VueTrajectoires::PasParPeriode; ++k) {
       vue->avancer();
       const double t = vue->tempsAnime();
