@@ -6,8 +6,6 @@
 #include "bibliotheque_tempo.h"
 #include "trace_vraie.h"
 
-using orbitale::TraceAuSol;
-
 const QString TitreSimulationPersonnelle = "Satellite personnel";
 const QString MessageInstantIncalculable =
     "La bibliothèque tempolib n'a pas pu calculer le jour J2000 ou le temps sidéral de "

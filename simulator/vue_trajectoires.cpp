@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,27 @@ QPushButton* Bouton(const QString& texte, const char* nom, QWidget* parent) {
   bouton->setObjectName(nom);
   return bouton;
 }
+
+// The record counter: where its row is too short for the whole text, the
+// beginning of the file's name gives way to an ellipsis, so that the record
+// numbers stay in sight.
+class Compteur : public QLabel {
+ public:
+  Compteur(const char* nom, QWidget* parent) : QLabel(parent) {
+    setObjectName(nom);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter peintre(this);
+    const QRect zone = contentsRect();
+    style()->drawItemText(&peintre, zone, int(alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideLeft, zone.width()),
+                          foregroundRole());
+  }
+};
 
 // The sentence on the band of latitudes, written as one text with blanks
 // where the two latitudes go; the latitudes are labels of their own laid over
@@ -151,9 +174,7 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   enregistrer_ = Bouton("Enregistrer la trace...", "enregistrer", this);
   // The record counter takes the room left in its row and never widens the
   // view, whatever the file's name.
-  compteur_ = Etiquette("", "compteur", this);
-  compteur_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  compteur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  compteur_ = new Compteur("compteur", this);
   connect(arret_, &QPushButton::clicked, this, &VueTrajectoires::arreter);
   connect(personnelle, &QPushButton::clicked, this, [this] {
     arreter();
