@@ -48,7 +48,17 @@ std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<Poin
     const PointTrace& avant = points[k - 1];
     const PointTrace& apres = points[k];
     const double ecart = apres.longitude - avant.longitude;
-    if (std::abs(ecart) > 180) {
+    double ecartCourt = std::abs(ecart);
+    if (ecartCourt > 180) ecartCourt = 360 - ecartCourt;
+    const bool presDuPole = std::min(std::abs(avant.latitude), std::abs(apres.latitude)) >= 89;
+    if (ecartCourt > 90 && presDuPole) {
+      // Over a pole the longitude turns half a turn at once: the track goes
+      // up to the map's edge, which is the pole, and comes back from it at
+      // the new longitude.
+      const double pole = avant.latitude + apres.latitude >= 0 ? 90 : -90;
+      troncons.back().emplace_back(avant.longitude, pole);
+      troncons.push_back({{apres.longitude, pole}});
+    } else if (std::abs(ecart) > 180) {
       // Eastward across 180 when the longitude drops, westward when it rises.
       const double bord = ecart < 0 ? 180 : -180;
       const double longitudeDeroulee = apres.longitude + (ecart < 0 ? 360 : -360);

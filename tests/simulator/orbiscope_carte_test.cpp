@@ -64,6 +64,14 @@ class CarteTest : public QObject {
     QCOMPARE(ouest.size(), std::size_t(2));
     QCOMPARE(ouest[0].back(), QPointF(-180, -1));
     QCOMPARE(ouest[1].front(), QPointF(180, -1));
+    // Over the north pole (longitude 10 to -170): up to the top edge and back.
+    const auto pole = TronconsTrace({Point(10, 89.9), Point(-170, 89.95), Point(-170, 89)}, 3);
+    QCOMPARE(pole.size(), std::size_t(2));
+    QCOMPARE(pole[0], (std::vector<QPointF>{{10, 89.9}, {10, 90}}));
+    QCOMPARE(pole[1], (std::vector<QPointF>{{-170, 90}, {-170, 89.95}, {-170, 89}}));
+    const auto sud = TronconsTrace({Point(100, -89.9), Point(-60, -89.9)}, 2);
+    QCOMPARE(sud[0].back(), QPointF(100, -90));
+    QCOMPARE(sud[1].front(), QPointF(-60, -90));
     // No crossing: one polyline of the points asked for, no more.
     const auto droit = TronconsTrace({Point(0, 0), Point(100, 10), Point(-60, 5)}, 2);
     QCOMPARE(droit.size(), std::size_t(1));
