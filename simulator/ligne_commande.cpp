@@ -69,7 +69,7 @@ QString Lire(const QStringList& arguments, Arguments& lus) {
       valeur = nom.mid(egal + 1);
       nom = nom.left(egal);
     }
-    if (nom == "--help" || nom == "--aide") {
+    if (nom == "--help" || nom == "--aide" || nom == "-h") {
       lus.aide = true;
       continue;
     }
@@ -131,14 +131,20 @@ QString Simuler(const Arguments& lus, const BibliothequeTempo& tempo, Simulation
 
 }  // namespace
 
-bool LigneDeCommandeDemandee(int argc, char**) { return argc > 1; }
+bool LigneDeCommandeDemandee(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    const QByteArray argument(argv[k]);
+    if (argument.startsWith("--") || argument == "-h") return true;
+  }
+  return false;
+}
 
 QString AideLigneDeCommande() {
   return QString::fromUtf8(
       "orbiscope : simulateur de traces au sol des satellites.\n"
       "\n"
-      "Sans argument, le programme ouvre sa fenêtre. Avec des arguments, il écrit la trace\n"
-      "dans un fichier CSV sans ouvrir de fenêtre :\n"
+      "Sans argument, le programme ouvre sa fenêtre. Avec les options ci-dessous, il écrit la\n"
+      "trace dans un fichier CSV sans ouvrir de fenêtre :\n"
       "\n"
       "  orbiscope --preset N --csv FICHIER [--remplacer]\n"
       "      la trace de l'orbite type N, de 1 à 6 dans l'ordre du menu :\n"

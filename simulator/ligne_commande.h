@@ -16,8 +16,9 @@
 
 #include <QStringList>
 
-// True when the arguments (without the program's name) ask for the command
-// line rather than the window: any argument at all.
+// True when the program's arguments ask for the command line rather than the
+// window: one of them starts with "--" (or is "-h"). Qt's own options, of one
+// dash ("-platform offscreen"), still open the window.
 bool LigneDeCommandeDemandee(int argc, char** argv);
 
 // Runs the command line with the program's arguments (without its name) and
