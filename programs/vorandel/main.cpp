@@ -148,7 +148,7 @@ const char* const Notez = "NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUC
 
 // Planet blocks and point summaries; sets rd, ra and the planet velocities.
 void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arrivee,
-                               EtatTransfert& et) {
+                               DonneesTransfert& et) {
   // Kepler's substitutions of each planet start from the last E found.
   double fi = 0;
   if (depart != PointLibre) {
@@ -185,15 +185,12 @@ void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arriv
 }
 
 // Solver, result pages, flight case and excess velocities.
-void EcrireResultats(Console& c, const Dates& d, EtatTransfert& et) {
-  GeometrieTransfert(c, et);
-  if (TransfertCalculable(et)) {
-    bool trouve = RayonArrivee(et) > RayonDepart(et) ? CasMontee(c, et) : CasDescente(c, et);
-    if (trouve)
-      EcrireTransfertTrouve(c, et, [&](Console& console) {
-        SortieResultats(console, et, d.dateDepart, d.heureDepart);
-      });
-  }
+void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees) {
+  const EtatTransfert et = ResoudreTransfert(c, donnees);
+  if (et.trouve)
+    EcrireTransfertTrouve(c, et, [&](Console& console) {
+      SortieResultats(console, et, d.dateDepart, d.heureDepart);
+    });
   EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
@@ -209,7 +206,7 @@ void Dialogue(Console& c) {
   Dates d = LireDatesConfirmees(c);
   PausePage(c, "     NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
-  EtatTransfert et;
+  DonneesTransfert et;
   int depart = LireDepart(c, et.rd);
   int arrivee = LireArrivee(c, et.ra);
   PausePage(c, "       NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
@@ -228,4 +225,13 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule le transfert de Lambert entre deux points datés autour du Soleil,\n"
+    "planètes ou points donnés par leurs coordonnées héliocentriques (km) :\n"
+    "vitesses au départ et à l'arrivée, vitesses d'excès hyperbolique et C3.\n",
+    "15052026\n01122026\n000000\n000000\no\n\no\nterre\no\nvenus\n\n\n\n\n\n\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}
