@@ -11,6 +11,10 @@
 #include "saisie_nombres.h"
 #include "simulations.h"
 
+#ifndef SUITE_VERSION
+#define SUITE_VERSION "?"
+#endif
+
 namespace {
 
 constexpr int Reussite = 0;
@@ -58,6 +62,7 @@ struct Arguments {
   QMap<QString, QString> valeurs;
   bool remplacer = false;
   bool aide = false;
+  bool version = false;
 };
 
 // Reads "--nom valeur" and "--nom=valeur"; the message of the first fault.
@@ -71,6 +76,10 @@ QString Lire(const QStringList& arguments, Arguments& lus) {
     }
     if (nom == "--help" || nom == "--aide" || nom == "-h") {
       lus.aide = true;
+      continue;
+    }
+    if (nom == "--version") {
+      lus.version = true;
       continue;
     }
     if (nom == "--remplacer") {
@@ -169,6 +178,7 @@ QString AideLigneDeCommande() {
       "                 degrés, point décimal).\n"
       "  --remplacer    remplace le fichier s'il existe déjà (sinon il est laissé tel quel).\n"
       "  --help         affiche cette aide.\n"
+      "  --version      affiche la version.\n"
       "\n"
       "Code de sortie : 0 fichier écrit ; 2 arguments ou valeurs refusés, date ou heure\n"
       "erronée, bibliothèque tempolib introuvable, fichier existant sans --remplacer ;\n"
@@ -180,6 +190,11 @@ int ExecuterLigneDeCommande(const QStringList& arguments, const QStringList& can
   if (QString message = Lire(arguments, lus); !message.isEmpty()) return Refuser(message);
   if (lus.aide) {
     Ecrire(stdout, AideLigneDeCommande());
+    return Reussite;
+  }
+  if (lus.version) {
+    Ecrire(stdout,
+           QString::fromUtf8("orbiscope " SUITE_VERSION " (calculateurs de mécanique orbitale)\n"));
     return Reussite;
   }
   if (!lus.valeurs.contains("--csv") || lus.valeurs["--csv"].isEmpty())

@@ -122,6 +122,9 @@ TEST_F(LigneCommande, HelpExplainsTheOptions) {
   for (const char* option : {"--preset", "--csv", "--remplacer", "--a", "--e", "--i", "--w", "--W",
                              "--date", "--heure", "--periodes"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  const ProgramRun version = orbiscope({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("orbiscope ", 0), 0u) << version.out;
 }
 
 // Each refusal: a French message on standard error, status 2, no file.
