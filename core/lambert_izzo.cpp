@@ -14,9 +14,6 @@ namespace {
 
 constexpr double PiExact = 3.14159265358979323846;
 
-double Scalaire(const Vecteur3& a, const Vecteur3& b) {
-  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
 Vecteur3 Vectoriel(const Vecteur3& a, const Vecteur3& b) {
   return {a[2] * b[3] - a[3] * b[2], a[3] * b[1] - a[1] * b[3], a[1] * b[2] - a[2] * b[1]};
 }
@@ -86,7 +83,11 @@ Preparation Preparer(const ProblemeLambert& p, Geometrie& g) {
     g.it2 = Fois(-1, g.it2);
   }
   g.T = std::sqrt(2 * p.mu / g.s) / g.s * p.duree;
-  if (!std::isfinite(g.s) || !std::isfinite(g.T) || !(g.T > 0)) return Preparation::EntreeInvalide;
+  // Beyond these non-dimensional times the root leaves the doubles: below
+  // 1e-30 x passes 1e30 and the powers of dT/dx underflow (speeds 1e30 times
+  // the natural speed sqrt(mu/s)); above 1e20 a single revolution has 1 + x
+  // below 1e-13, not resolved next to -1.
+  if (!std::isfinite(g.s) || !(g.T >= 1e-30 && g.T <= 1e20)) return Preparation::EntreeInvalide;
   return Preparation::Prete;
 }
 

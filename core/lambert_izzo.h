@@ -25,7 +25,7 @@ enum class StatutLambert {
   PasDeSolution,   // no transfer with this number of revolutions (time too short for N >= 1)
   PlanIndefini,    // r1 x r2 null: points aligned with the centre (0 or 180 deg), no plane
   EntreeInvalide,  // a null radius, a non-positive or non-finite time or mu, N < 0, or
-                   // figures beyond the range of doubles
+                   // a time beyond the range of the doubles (see ResoudreLambert)
   NonConvergence   // the iteration did not converge within its cap (never expected)
 };
 
@@ -55,16 +55,22 @@ struct SolutionLambert {
 // Given: r1, r2 non-null and finite (any length unit); duree > 0 (time unit);
 // mu > 0 in the matching units (length^3/time^2); revolutions N >= 0; the
 // direction (prograde: the angular momentum has a non-negative z component,
-// the transfer angle is then theta or 2 pi - theta); for N >= 1 the branch.
+// so the transfer angle is theta when (r1 x r2)_z >= 0, 2 pi - theta
+// otherwise); for N >= 1 the branch.
 // Returned: the status; for Solution the velocities at both ends (length/time),
-// the Householder iteration count (2 to 4 in practice) and x. Never NaN: every
-// other outcome leaves v1 = v2 = 0.
-// Accuracy: the arrival position of the propagated solution agrees with r2 to
-// about 1e-12 relative in the usual ranges (measured: 1e5 random problems with
-// radii 0.1 to 10 and times over four decades, largest residual in the tests).
-// Notes: r1 x r2 below 1e-14 r1 r2 in length gives PlanIndefini; an end at the
-// centre or a time or mu that is not a positive finite number gives
-// EntreeInvalide.
+// the Householder iteration count (2 to 4 in practice, at most 6 measured) and
+// x. Never NaN: every other outcome leaves v1 = v2 = 0.
+// Accuracy: flown from r1 with v1 for duree, the orbit arrives within about
+// 1e-12 of r2 (relative) on ordinary problems; the worst of 1e5 random ones
+// (radii 0.1 to 10, mu = 1, times 0.01 to 100, N <= 5) is below 1e-8. That
+// floor is the rounding of v1 itself on long, nearly parabolic arcs: the
+// energy 2/r - v^2/mu then cancels, and one unit in the last place of v1
+// moves the arrival by about 1e-16 a/r times the revolutions flown.
+// Notes: |r1 x r2| below 1e-14 r1 r2 gives PlanIndefini. An end at the
+// centre, a time or mu that is not a positive finite number, N < 0, or a
+// non-dimensional time sqrt(2 mu / s^3) duree outside 1e-30 to 1e20 (speeds
+// beyond 1e30 times sqrt(mu/s), or 1 + x not resolved next to -1) gives
+// EntreeInvalide. PasDeSolution only for N >= 1.
 SolutionLambert ResoudreLambert(const ProblemeLambert& probleme);
 
 // Largest N for which a transfer exists for this geometry, time and direction
