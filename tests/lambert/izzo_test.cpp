@@ -352,6 +352,7 @@ TEST(LambertIzzo, StressRandomProblems) {
   };
   double pire = 0;
   int solutions = 0, sansSolution = 0, inexpliques = 0;
+  long iterations = 0;
   for (int i = 0; i < 100000; ++i) {
     ProblemeLambert p;
     p.r1 = point(std::pow(10, 2 * U(hasard) - 1));
@@ -364,6 +365,7 @@ TEST(LambertIzzo, StressRandomProblems) {
     SolutionLambert s = ResoudreLambert(p);
     if (s.statut == StatutLambert::Solution) {
       ++solutions;
+      iterations += s.iterations;
       Vol vol = Voler(p, s);
       pire = std::max(pire, vol.ecartPosition);
       bool bon =
@@ -383,8 +385,12 @@ TEST(LambertIzzo, StressRandomProblems) {
   }
   EXPECT_EQ(inexpliques, 0);
   EXPECT_LT(pire, 1e-8);
+  // Izzo's initial guesses leave two or three Householder iterations.
+  double moyenne = static_cast<double>(iterations) / solutions;
+  EXPECT_LT(moyenne, 3.1);
   RecordProperty("solutions", solutions);
   RecordProperty("no_solution_explained", sansSolution);
-  std::printf("  %d solutions, largest residual %.2e; %d without a transfer, all explained\n",
-              solutions, pire, sansSolution);
+  std::printf("  %d solutions, largest residual %.2e, %.2f iterations on average; %d without a "
+              "transfer, all explained\n",
+              solutions, pire, moyenne, sansSolution);
 }
