@@ -14,20 +14,38 @@ namespace {
 
 constexpr double PiExact = 3.14159265358979323846;
 
-Vecteur3 Vectoriel(const Vecteur3& a, const Vecteur3& b) {
-  return {a[2] * b[3] - a[3] * b[2], a[3] * b[1] - a[1] * b[3], a[1] * b[2] - a[2] * b[1]};
+// Plain three-vectors for the inner computation.
+struct V3 {
+  double x, y, z;
+};
+V3 DeVecteur(const Vecteur3& a) { return {a[1], a[2], a[3]}; }
+Vecteur3 EnVecteur(const V3& a) { return Vecteur3(a.x, a.y, a.z); }
+V3 operator+(const V3& a, const V3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(const V3& a, const V3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator*(double k, const V3& a) { return {k * a.x, k * a.y, k * a.z}; }
+double Scalaire(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Vectoriel(const V3& a, const V3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-Vecteur3 Fois(double k, const Vecteur3& a) { return {k * a[1], k * a[2], k * a[3]}; }
-Vecteur3 Plus(const Vecteur3& a, const Vecteur3& b) {
-  return {a[1] + b[1], a[2] + b[2], a[3] + b[3]};
+// The angle in [0, pi] of sine sinus >= 0 and cosine cosinus (sinus^2 +
+// cosinus^2 = 1): acos where it is well conditioned, asin near 0 and pi.
+double AngleDemiPlan(double sinus, double cosinus) {
+  if (cosinus > 0.7) return std::asin(std::min(sinus, 1.0));
+  if (cosinus < -0.7) return PiExact - std::asin(std::min(sinus, 1.0));
+  return std::acos(cosinus);
 }
-Vecteur3 Moins(const Vecteur3& a, const Vecteur3& b) {
-  return {a[1] - b[1], a[2] - b[2], a[3] - b[3]};
+// asinh(z) for z >= 0, as log1p(z + z^2 / (1 + sqrt(1 + z^2))): exact to the
+// last bits near 0 and cheaper than the library's general asinh.
+double ArgSinhPositif(double z) {
+  if (z > 1e150) return std::log(2 * z);
+  return std::log1p(z + z * z / (1 + std::sqrt(1 + z * z)));
 }
-// Euclidean norm, scaled so that it neither overflows nor underflows.
-double Longueur(const Vecteur3& a) { return std::hypot(a[1], a[2], a[3]); }
-bool Fini(const Vecteur3& a) {
-  return std::isfinite(a[1]) && std::isfinite(a[2]) && std::isfinite(a[3]);
+bool Fini(const V3& a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
+// Euclidean norm; the scaled form only when the squares leave the doubles.
+double Longueur(const V3& a) {
+  double n2 = Scalaire(a, a);
+  if (n2 > 1e-290 && n2 < 1e290) return std::sqrt(n2);
+  return std::hypot(a.x, a.y, a.z);
 }
 
 // The geometry of one problem in Izzo's variables.
@@ -36,53 +54,53 @@ struct Geometrie {
   double unMoinsL2 = 0;  // 1 - lambda^2 = c / s, without cancellation
   double T = 0;          // non-dimensional time
   double r1 = 0, r2 = 0, c = 0, s = 0;
-  double sigma = 0;             // sqrt(1 - rho^2), rho = (r1 - r2) / c
-  Vecteur3 ir1, ir2, it1, it2;  // radial and tangential unit vectors at both ends
+  double sigma = 0;       // sqrt(1 - rho^2), rho = (r1 - r2) / c
+  V3 ir1, ir2, it1, it2;  // radial and tangential unit vectors at both ends
 };
 
 enum class Preparation { Prete, EntreeInvalide, PlanIndefini };
 
 Preparation Preparer(const ProblemeLambert& p, Geometrie& g) {
-  if (!Fini(p.r1) || !Fini(p.r2) || !std::isfinite(p.duree) || !std::isfinite(p.mu) ||
-      !(p.duree > 0) || !(p.mu > 0) || p.revolutions < 0)
+  const V3 r1 = DeVecteur(p.r1), r2 = DeVecteur(p.r2);
+  if (!Fini(r1) || !Fini(r2) || !std::isfinite(p.duree) || !std::isfinite(p.mu) || !(p.duree > 0) ||
+      !(p.mu > 0) || p.revolutions < 0)
     return Preparation::EntreeInvalide;
-  g.r1 = Longueur(p.r1);
-  g.r2 = Longueur(p.r2);
+  g.r1 = Longueur(r1);
+  g.r2 = Longueur(r2);
   if (!(g.r1 > 0) || !(g.r2 > 0) || !std::isfinite(g.r1) || !std::isfinite(g.r2))
     return Preparation::EntreeInvalide;
-  g.ir1 = Fois(1 / g.r1, p.r1);
-  g.ir2 = Fois(1 / g.r2, p.r2);
-  Vecteur3 h = Vectoriel(g.ir1, g.ir2);  // sin(theta) times the unit normal
-  double sinTheta = Longueur(h);
-  if (!(sinTheta > 1e-14)) return Preparation::PlanIndefini;
-  Vecteur3 ih = Fois(1 / sinTheta, h);
+  g.ir1 = (1 / g.r1) * r1;
+  g.ir2 = (1 / g.r2) * r2;
+  V3 h = Vectoriel(g.ir1, g.ir2);  // sin(theta) times the unit normal
+  double sin2 = Scalaire(h, h);
+  if (!(sin2 > 1e-28)) return Preparation::PlanIndefini;
+  V3 ih = (1 / std::sqrt(sin2)) * h;
 
-  g.c = Longueur(Moins(p.r2, p.r1));
+  g.c = Longueur(r2 - r1);
   g.s = (g.r1 + g.r2 + g.c) / 2;
+  double inverseS = 1 / g.s;
+  double racine12 = std::sqrt(g.r1) * std::sqrt(g.r2);
   // lambda^2 = 1 - c/s = r1 r2 (1 + cos theta) / (2 s^2), and
   // 1 + cos theta = |ir1 + ir2|^2 / 2: no cancellation near theta = pi.
-  g.lambda = std::sqrt(g.r1 * g.r2) * Longueur(Plus(g.ir1, g.ir2)) / (2 * g.s);
-  g.unMoinsL2 = g.c / g.s;
+  V3 somme = g.ir1 + g.ir2, difference = g.ir1 - g.ir2;
+  g.lambda = racine12 * std::sqrt(Scalaire(somme, somme)) * (inverseS / 2);
+  g.unMoinsL2 = g.c * inverseS;
   // 1 - rho^2 = (c^2 - (r1 - r2)^2) / c^2 = r1 r2 |ir1 - ir2|^2 / c^2.
-  g.sigma = std::sqrt(g.r1 * g.r2) * Longueur(Moins(g.ir1, g.ir2)) / g.c;
-  if (g.sigma > 1) g.sigma = 1;
+  g.sigma = std::min(1.0, racine12 * std::sqrt(Scalaire(difference, difference)) / g.c);
 
   // The short way is counterclockwise about ih. Prograde motion (about +z)
   // takes it when ih points up, the long way (lambda < 0) otherwise.
-  if (ih[3] < 0) {
+  if (ih.z < 0) {
     g.lambda = -g.lambda;
-    g.it1 = Vectoriel(g.ir1, ih);
-    g.it2 = Vectoriel(g.ir2, ih);
-  } else {
-    g.it1 = Vectoriel(ih, g.ir1);
-    g.it2 = Vectoriel(ih, g.ir2);
+    ih = -1 * ih;
   }
   if (p.retrograde) {
     g.lambda = -g.lambda;
-    g.it1 = Fois(-1, g.it1);
-    g.it2 = Fois(-1, g.it2);
+    ih = -1 * ih;
   }
-  g.T = std::sqrt(2 * p.mu / g.s) / g.s * p.duree;
+  g.it1 = Vectoriel(ih, g.ir1);
+  g.it2 = Vectoriel(ih, g.ir2);
+  g.T = std::sqrt(2 * p.mu * inverseS) * inverseS * p.duree;
   // Beyond these non-dimensional times the root leaves the doubles: below
   // 1e-30 x passes 1e30 and the powers of dT/dx underflow (speeds 1e30 times
   // the natural speed sqrt(mu/s)); above 1e20 a single revolution has 1 + x
@@ -105,28 +123,39 @@ struct SerieG {
   double G, d1, d2, d3;
 };
 
-SerieG Serie(double q) {
-  SerieG r{0, 0, 0, 0};
-  double ck = 1;  // C(2k, k) / 4^k
-  // q^k, q^(k-1), q^(k-2) and q^(k-3), each zero until k reaches it.
-  double p0 = 1, p1 = 0, p2 = 0, p3 = 0;
-  // Terms of G''' shrink as k^3 |q|^k; 40 terms cover |q| <= 0.1 to the
-  // last bit, and the loop ends earlier once a term no longer counts.
-  for (int k = 0; k < 40; ++k) {
-    double t = ck / (k + 1.5);
-    r.G += t * p0;
-    r.d1 += k * t * p1;
-    r.d2 += k * (k - 1) * t * p2;
-    double terme = k * (k - 1) * (k - 2) * t * p3;
-    r.d3 += terme;
-    if (k >= 3 && std::fabs(terme) <= 1e-17 * std::fabs(r.d3)) break;
-    p3 = p2;
-    p2 = p1;
-    p1 = p0;
-    p0 *= q;
+// Coefficients C(2k, k) / 4^k / (k + 3/2) of G, and those of its first three
+// derivatives, k a_k, k (k - 1) a_k and k (k - 1) (k - 2) a_k, shifted to start
+// at q^0. Twenty terms of each leave less than 1e-17 for |q| <= 0.1.
+constexpr int TermesSerie = 20;
+struct CoefficientsG {
+  double a[4][TermesSerie];
+};
+constexpr CoefficientsG CalculeCoefficientsG() {
+  CoefficientsG t{};
+  double c[TermesSerie + 3] = {};
+  double ck = 1;
+  for (int k = 0; k < TermesSerie + 3; ++k) {
+    c[k] = ck / (k + 1.5);
     ck *= (2 * k + 1.0) / (2 * k + 2.0);
   }
-  return r;
+  for (int j = 0; j < TermesSerie; ++j) {
+    t.a[0][j] = c[j];
+    t.a[1][j] = (j + 1) * c[j + 1];
+    t.a[2][j] = (j + 2) * (j + 1) * c[j + 2];
+    t.a[3][j] = (j + 3) * (j + 2) * (j + 1) * c[j + 3];
+  }
+  return t;
+}
+constexpr CoefficientsG CoefG = CalculeCoefficientsG();
+
+SerieG Serie(double q) {
+  double g[4];
+  for (int d = 0; d < 4; ++d) {
+    double somme = CoefG.a[d][TermesSerie - 1];
+    for (int j = TermesSerie - 2; j >= 0; --j) somme = somme * q + CoefG.a[d][j];
+    g[d] = somme;
+  }
+  return {g[0], g[1], g[2], g[3]};
 }
 
 // x - lambda y and y - lambda x, whose cancellations (x lambda > 0) are taken
@@ -163,22 +192,24 @@ Duree DureeDeVol(double x, double lambda, double unMoinsL2, int N) {
   }
   double eta = Eta(x, y, lambda, unMoinsL2);
   double ymlx = YMoinsLambdaX(x, y, lambda, unMoinsL2);
+  double iq = 1 / q;
   if (q > 0) {
     // Ellipse: x = cos(alpha/2), and psi = (alpha - beta)/2 in [0, pi] with
     // cos psi = x y + lambda (1 - x^2), sin psi = sqrt(1 - x^2) (y - lambda x).
     double sq = std::sqrt(q);
-    double psi = std::atan2(sq * ymlx, x * y + lambda * q);
-    d.T = ((psi + N * PiExact) / sq - eta) / q;
+    double psi = AngleDemiPlan(sq * ymlx, x * y + lambda * q);
+    d.T = ((psi + N * PiExact) * sq * iq - eta) * iq;  // 1/sqrt(q) = sqrt(q)/q
   } else {
     // Hyperbola: sinh psi = sqrt(x^2 - 1) (y - lambda x).
     double sq = std::sqrt(-q);
-    double psi = std::asinh(sq * ymlx);
-    d.T = (psi / sq - eta) / q;
+    double psi = ArgSinhPositif(sq * ymlx);
+    d.T = (-psi * sq * iq - eta) * iq;
   }
-  double y3 = y * y * y, y5 = y3 * y * y;
-  d.d1 = (3 * d.T * x - 2 + 2 * l3 * x / y) / q;
-  d.d2 = (3 * d.T + 5 * x * d.d1 + 2 * unMoinsL2 * l3 / y3) / q;
-  d.d3 = (7 * x * d.d2 + 8 * d.d1 - 6 * unMoinsL2 * l3 * l2 * x / y5) / q;
+  // The derivatives of T from Izzo's recurrences.
+  double iy = 1 / y, iy2 = iy * iy;
+  d.d1 = (3 * d.T * x - 2 + 2 * l3 * x * iy) * iq;
+  d.d2 = (3 * d.T + 5 * x * d.d1 + 2 * unMoinsL2 * l3 * iy * iy2) * iq;
+  d.d3 = (7 * x * d.d2 + 8 * d.d1 - 6 * unMoinsL2 * l3 * l2 * x * iy * iy2 * iy2) * iq;
   return d;
 }
 
@@ -233,9 +264,11 @@ Racine Householder(double T, double x0, double lo, double hi, bool decroissante,
     double f2 = f * f, d1s = d.d1 * d.d1;
     double suivant = x - f * (d1s - f * d.d2 / 2) / (d.d1 * (d1s - f * d.d2) + d.d3 * f2 / 6);
     // A step below the tolerance ends the iteration: the fourth-order
-    // convergence leaves the new x at the resolution of the reals.
-    if (std::fabs(suivant - x) <= tolerance * std::max(1.0, std::fabs(x)))
-      return {suivant, it, true};
+    // convergence leaves the new x at the resolution of the reals. The step
+    // is measured against 1 - x^2 inside (-1, 1), where T grows as
+    // (1 - x^2)^(-3/2) toward both ends, and against x beyond 1.
+    double echelle = x < 1 ? (1 - x) * (1 + x) : x;
+    if (std::fabs(suivant - x) <= tolerance * echelle) return {suivant, it, true};
     if (!dansIntervalle(suivant)) suivant = milieu();
     if (!(hi - lo > 0)) return {suivant, it, true};
     x = suivant;
@@ -258,23 +291,29 @@ SolutionLambert ResoudreLambert(const ProblemeLambert& p) {
   // 1 - lambda, 1 - lambda^3 and 1 - lambda^5 without cancellation near 1.
   double unMoinsL = l > 0 ? g.unMoinsL2 / (1 + l) : 1 - l;
   // T at x = 0 (a = s/2, the minimum-energy ellipse) and at the parabola.
-  double T00 = std::atan2(std::sqrt(g.unMoinsL2), l) + l * std::sqrt(g.unMoinsL2);
+  double racine = std::sqrt(g.unMoinsL2);
+  double T00 = AngleDemiPlan(racine, l) + l * racine;
 
   Racine r{0, 0, false};
   if (N == 0) {
     double T1 = 2.0 / 3 * unMoinsL * (1 + l + l2);
     double x0;
     if (T >= T00)
-      x0 = std::pow(T00 / T, 2.0 / 3) - 1;
+      x0 = std::exp(std::log(T00 / T) * (2.0 / 3)) - 1;
     else if (T < T1)
       x0 = 2.5 * T1 * (T1 - T) / (T * unMoinsL * (1 + l + l2 + l2 * l + l2 * l2)) + 1;
     else
       x0 = std::exp(std::log(2.0) * std::log(T / T00) / std::log(T1 / T00)) - 1;
     r = Householder(T, x0, -1, std::numeric_limits<double>::infinity(), true, l, g.unMoinsL2, 0,
-                    1e-9);
+                    1e-5);
   } else {
     // Both roots straddle the x of the shortest time; when T is not below
     // T(0) (> the shortest, reached for some x > 0), x = 0 separates them.
+    // T(x) = T(x, N = 0) + N pi (1 - x^2)^(-3/2) exceeds N pi everywhere.
+    if (T <= N * PiExact) {
+      sol.statut = StatutLambert::PasDeSolution;
+      return sol;
+    }
     double Tzero = T00 + N * PiExact;
     double xmin = 0;
     if (T < Tzero) {
@@ -291,10 +330,10 @@ SolutionLambert ResoudreLambert(const ProblemeLambert& p) {
     }
     if (p.branche == BrancheLambert::Gauche) {
       double a = std::pow((N + 1) * PiExact / (8 * T), 2.0 / 3);
-      r = Householder(T, (a - 1) / (a + 1), -1, xmin, true, l, g.unMoinsL2, N, 1e-11);
+      r = Householder(T, (a - 1) / (a + 1), -1, xmin, true, l, g.unMoinsL2, N, 1e-8);
     } else {
       double b = std::pow(8 * T / (N * PiExact), 2.0 / 3);
-      r = Householder(T, (b - 1) / (b + 1), xmin, 1, false, l, g.unMoinsL2, N, 1e-11);
+      r = Householder(T, (b - 1) / (b + 1), xmin, 1, false, l, g.unMoinsL2, N, 1e-8);
     }
   }
   sol.iterations = r.iterations;
@@ -313,15 +352,15 @@ SolutionLambert ResoudreLambert(const ProblemeLambert& p) {
   double vr1 = gamma * (lymx - rho * lypx) / g.r1;
   double vr2 = -gamma * (lymx + rho * lypx) / g.r2;
   double vt = gamma * g.sigma * (y + l * x);
-  Vecteur3 v1 = Plus(Fois(vr1, g.ir1), Fois(vt / g.r1, g.it1));
-  Vecteur3 v2 = Plus(Fois(vr2, g.ir2), Fois(vt / g.r2, g.it2));
+  V3 v1 = vr1 * g.ir1 + (vt / g.r1) * g.it1;
+  V3 v2 = vr2 * g.ir2 + (vt / g.r2) * g.it2;
   if (!Fini(v1) || !Fini(v2)) {
     sol.statut = StatutLambert::EntreeInvalide;
     return sol;
   }
   sol.statut = StatutLambert::Solution;
-  sol.v1 = v1;
-  sol.v2 = v2;
+  sol.v1 = EnVecteur(v1);
+  sol.v2 = EnVecteur(v2);
   sol.x = x;
   return sol;
 }
@@ -335,7 +374,8 @@ int RevolutionsMaximales(const ProblemeLambert& p) {
   if (borne >= 1073741824.0) return 1073741824;
   int N = static_cast<int>(borne);
   if (N == 0) return 0;
-  double T00 = std::atan2(std::sqrt(g.unMoinsL2), g.lambda) + g.lambda * std::sqrt(g.unMoinsL2);
+  double racine = std::sqrt(g.unMoinsL2);
+  double T00 = AngleDemiPlan(racine, g.lambda) + g.lambda * racine;
   if (g.T >= T00 + N * PiExact) return N;
   Minimum m = DureeMinimale(g.lambda, g.unMoinsL2, N);
   return (m.converge && g.T >= m.T) ? N : N - 1;
