@@ -1,6 +1,7 @@
 // Izzo's Lambert solver, one solve at a time, on fixed sets of problems:
 // zero-revolution transfers, multi-revolution ones (both branches), and
-// requests with no transfer (too many revolutions for the time). The same
+// requests with no transfer (too many revolutions for the time), among them
+// those close enough to the limit that the shortest time must be computed. The same
 // sets are written as CSV by `lambert_bench --problemes`, so that the bench
 // script times poliastro on exactly these problems.
 #include <benchmark/benchmark.h>
@@ -17,10 +18,16 @@ using namespace orbitale;
 
 namespace {
 
+enum class Genre {
+  SansRevolution,   // N = 0
+  MultiRevolution,  // N = 1 to 3, a transfer exists
+  SansTransfert,    // N = 1 to 3, no transfer: mostly far too short
+  PresDeLaLimite    // no transfer, yet longer than N pi in Izzo's time: T_min is sought
+};
+
 // Random problems with mu = 1: radii 0.1 to 10 (log-uniform, random
-// directions), times 0.01 to 100 (log-uniform). `revolutions` 0 keeps N = 0;
-// otherwise N from 1 to 3, kept only when it is `faisable` or not as asked.
-std::vector<ProblemeLambert> Ensemble(unsigned graine, bool multi, bool faisable) {
+// directions), times 0.01 to 100 (log-uniform), of the kind asked.
+std::vector<ProblemeLambert> Ensemble(unsigned graine, Genre genre) {
   std::mt19937_64 hasard(graine);
   std::uniform_real_distribution<double> U(0, 1);
   std::normal_distribution<double> normale(0, 1);
@@ -38,23 +45,39 @@ std::vector<ProblemeLambert> Ensemble(unsigned graine, bool multi, bool faisable
     p.mu = 1;
     p.retrograde = hasard() % 2;
     p.branche = hasard() % 2 ? BrancheLambert::Gauche : BrancheLambert::Droite;
-    p.revolutions = multi ? 1 + static_cast<int>(hasard() % 3) : 0;
+    p.revolutions = genre == Genre::SansRevolution ? 0 : 1 + static_cast<int>(hasard() % 3);
     bool resolu = ResoudreLambert(p).statut == StatutLambert::Solution;
-    if (resolu == faisable) ensemble.push_back(p);
+    double r1 = std::sqrt(p.r1[1] * p.r1[1] + p.r1[2] * p.r1[2] + p.r1[3] * p.r1[3]);
+    double r2 = std::sqrt(p.r2[1] * p.r2[1] + p.r2[2] * p.r2[2] + p.r2[3] * p.r2[3]);
+    double dx = p.r2[1] - p.r1[1], dy = p.r2[2] - p.r1[2], dz = p.r2[3] - p.r1[3];
+    double s = (r1 + r2 + std::sqrt(dx * dx + dy * dy + dz * dz)) / 2;
+    double T = std::sqrt(2 * p.mu / (s * s * s)) * p.duree;
+    bool garde = false;
+    switch (genre) {
+      case Genre::SansRevolution:
+      case Genre::MultiRevolution: garde = resolu; break;
+      case Genre::SansTransfert: garde = !resolu; break;
+      case Genre::PresDeLaLimite: garde = !resolu && T > p.revolutions * 3.14159265358979; break;
+    }
+    if (garde) ensemble.push_back(p);
   }
   return ensemble;
 }
 
 const std::vector<ProblemeLambert>& SansRevolution() {
-  static const auto e = Ensemble(1, false, true);
+  static const auto e = Ensemble(1, Genre::SansRevolution);
   return e;
 }
 const std::vector<ProblemeLambert>& MultiRevolution() {
-  static const auto e = Ensemble(2, true, true);
+  static const auto e = Ensemble(2, Genre::MultiRevolution);
   return e;
 }
 const std::vector<ProblemeLambert>& SansTransfert() {
-  static const auto e = Ensemble(3, true, false);
+  static const auto e = Ensemble(3, Genre::SansTransfert);
+  return e;
+}
+const std::vector<ProblemeLambert>& PresDeLaLimite() {
+  static const auto e = Ensemble(4, Genre::PresDeLaLimite);
   return e;
 }
 
@@ -84,6 +107,7 @@ void BM_IzzoWorkedRisingCase(benchmark::State& state) {
 void BM_IzzoZeroRevolution(benchmark::State& s) { Resoudre(s, SansRevolution()); }
 void BM_IzzoMultiRevolution(benchmark::State& s) { Resoudre(s, MultiRevolution()); }
 void BM_IzzoNoTransfer(benchmark::State& s) { Resoudre(s, SansTransfert()); }
+void BM_IzzoNoTransferNearLimit(benchmark::State& s) { Resoudre(s, PresDeLaLimite()); }
 
 void Ecrire(const char* nom, const std::vector<ProblemeLambert>& ensemble) {
   for (const ProblemeLambert& p : ensemble) {
@@ -103,6 +127,7 @@ BENCHMARK(BM_IzzoWorkedRisingCase);
 BENCHMARK(BM_IzzoZeroRevolution);
 BENCHMARK(BM_IzzoMultiRevolution);
 BENCHMARK(BM_IzzoNoTransfer);
+BENCHMARK(BM_IzzoNoTransferNearLimit);
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--problemes") == 0) {
@@ -112,6 +137,7 @@ int main(int argc, char** argv) {
     Ecrire("sans_revolution", SansRevolution());
     Ecrire("multi_revolution", MultiRevolution());
     Ecrire("sans_transfert", SansTransfert());
+    Ecrire("pres_de_la_limite", PresDeLaLimite());
     return 0;
   }
   benchmark::Initialize(&argc, argv);
