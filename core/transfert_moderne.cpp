@@ -1,0 +1,115 @@
+#include "transfert_moderne.h"
+
+#include <cmath>
+
+#include "lambert_izzo.h"
+
+namespace orbitale {
+
+namespace {
+
+constexpr double PiExact = 3.14159265358979323846;
+
+double Scalaire(const Vecteur3& a, const Vecteur3& b) {
+  return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+double Longueur(const Vecteur3& a) { return std::sqrt(Scalaire(a, a)); }
+Vecteur3 Combine(double k1, const Vecteur3& a, double k2, const Vecteur3& b) {
+  return {k1 * a[1] + k2 * b[1], k1 * a[2] + k2 * b[2], k1 * a[3] + k2 * b[3]};
+}
+Vecteur3 Vectoriel(const Vecteur3& a, const Vecteur3& b) {
+  return {a[2] * b[3] - a[3] * b[2], a[3] * b[1] - a[1] * b[3], a[1] * b[2] - a[2] * b[1]};
+}
+
+// Eccentric anomaly, 0 to 2 pi, of the state (r, v) on the ellipse of
+// semi-major axis a: e cos E = 1 - r/a, e sin E = r.v / sqrt(mu a).
+double AnomalieExcentrique(const Vecteur3& r, const Vecteur3& v, double a, double mu) {
+  double E = std::atan2(Scalaire(r, v) / std::sqrt(mu * a), 1 - Longueur(r) / a);
+  return E < 0 ? E + 2 * PiExact : E;
+}
+
+// The flight cases of the search: rising or not, the side s, the apsides
+// passed and, when both are, whether the perigee comes first.
+struct DescriptionCas {
+  int cas;
+  bool montee;
+  int s;
+  bool perigee, apogee, perigeeDAbord;
+};
+
+constexpr DescriptionCas Cas[] = {
+    {1, true, 1, false, false, false},  {2, true, 1, true, false, false},
+    {3, true, 1, false, true, false},   {4, true, -1, true, false, false},
+    {5, true, -1, true, true, true},    {6, true, -1, false, true, false},
+    {7, false, 1, true, false, false},  {8, false, 1, false, false, false},
+    {9, false, 1, false, true, false},  {10, false, -1, false, true, false},
+    {11, false, -1, true, true, false}, {12, false, -1, true, false, false},
+};
+
+}  // namespace
+
+OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double T, double mu) {
+  OrbiteTransfert o;
+  ProblemeLambert p;
+  p.r1 = rd;
+  p.r2 = ra;
+  p.duree = T;
+  p.mu = mu;
+  SolutionLambert s = ResoudreLambert(p);
+  if (s.statut != StatutLambert::Solution) return o;
+  double r1 = Longueur(rd);
+  double inverseA = 2 / r1 - Scalaire(s.v1, s.v1) / mu;  // vis-viva
+  if (!(inverseA > 0)) return o;                         // parabola or hyperbola
+  o.elliptique = true;
+  o.v1 = s.v1;
+  o.v2 = s.v2;
+  o.a = 1 / inverseA;
+  // Eccentricity vector ((v^2 - mu/r) r - (r.v) v) / mu, toward the perigee.
+  Vecteur3 ev = Combine((Scalaire(s.v1, s.v1) - mu / r1) / mu, rd, -Scalaire(rd, s.v1) / mu, s.v1);
+  o.e = Longueur(ev);
+  o.foyerVide = Combine(-2 * o.a, ev, 0, ev);
+  o.E1 = AnomalieExcentrique(rd, s.v1, o.a, mu);
+  o.E2 = AnomalieExcentrique(ra, s.v2, o.a, mu);
+  double dM = (o.E2 - o.e * std::sin(o.E2)) - (o.E1 - o.e * std::sin(o.E1));
+  if (dM < 0) dM += 2 * PiExact;
+  o.duree = dM * std::sqrt(o.a / mu) * o.a;
+  // The arc runs forward from E1 to E2 (through 2 pi when E2 < E1).
+  o.perigee = o.E2 < o.E1;
+  o.apogee = o.E1 < PiExact ? (o.E2 > PiExact || o.perigee) : (o.perigee && o.E2 > PiExact);
+  o.perigeeDAbord = o.perigee && o.apogee && o.E1 >= PiExact;
+  return o;
+}
+
+double AngleFoyerVide(const Vecteur3& rd, const Vecteur3& ra, int s, const Vecteur3& foyer) {
+  Vecteur3 corde = Combine(1, ra, -1, rd);
+  double c = Longueur(corde) / 2;
+  Vecteur3 x = Combine(1 / (2 * c), corde, 0, corde);
+  Vecteur3 normale = Vectoriel(rd, ra);
+  Vecteur3 y = Vectoriel(Combine(1 / Longueur(normale), normale, 0, normale), x);
+  Vecteur3 milieu = Combine(0.5, rd, 0.5, ra);
+  // The Sun, at the origin, is on the side y > 0 when s = +1.
+  if (-Scalaire(milieu, y) * s < 0) y = Combine(-1, y, 0, y);
+  Vecteur3 f = Combine(1, foyer, -1, milieu);
+  double X = Scalaire(f, x), Y = Scalaire(f, y);
+  bool montee = Longueur(ra) > Longueur(rd);
+  return montee ? std::atan2(Y, c - X) : std::atan2(Y, X + c);
+}
+
+int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& o, bool casDeux) {
+  // The case of the same direction and side that matches the apsides, or
+  // that differs from them the least (an end at an apsis, equal radii).
+  int meilleur = 0, ecartMin = 99;
+  for (const DescriptionCas& d : Cas) {
+    if (d.montee != montee || d.s != s) continue;
+    int ecart = (d.perigee != o.perigee) + (d.apogee != o.apogee) +
+                (d.perigee && d.apogee && d.perigeeDAbord != o.perigeeDAbord);
+    if (ecart < ecartMin) {
+      ecartMin = ecart;
+      meilleur = d.cas;
+    }
+  }
+  if (meilleur == 2 && !casDeux) return 4;
+  return meilleur;
+}
+
+}  // namespace orbitale

@@ -1,0 +1,48 @@
+// The elliptic transfer of less than one revolution, flown counterclockwise
+// about the pole of the frame, between two points, from the modern Lambert
+// solver (lambert_izzo.h), described in the terms of vorandel's search: the
+// ellipse (a, e), the eccentric anomalies of both ends, the flight time from
+// Kepler's equation, the apsides the arc passes, the angle nu of its empty
+// focus and its flight case 1 to 12.
+//
+// Distances in km, times in s, velocities in km/s, angles in radians.
+#pragma once
+
+#include "vecteurs.h"
+
+namespace orbitale {
+
+struct OrbiteTransfert {
+  bool elliptique = false;     // an elliptic transfer exists and was solved
+  Vecteur3 v1, v2;             // velocities at departure and arrival
+  double a = 0, e = 0;         // semi-major axis, eccentricity
+  double E1 = 0, E2 = 0;       // eccentric anomalies of the ends, 0 to 2 pi
+  double duree = 0;            // flight time on the ellipse from E1 to E2 (Kepler)
+  bool perigee = false;        // the arc passes the perigee
+  bool apogee = false;         // the arc passes the apogee
+  bool perigeeDAbord = false;  // both passed, the perigee first
+  Vecteur3 foyerVide;          // the empty focus, -2 a e along the perigee direction
+};
+
+// Given: rd, ra (non-null, not aligned with the centre), T > 0, mu > 0.
+// Returned: the prograde (counterclockwise about +z) zero-revolution
+// transfer when it is an ellipse; elliptique false when the time is not
+// longer than the parabola's (or the problem has no plane). The velocities
+// are those of the solver; a, e, E1, E2 come from the state at departure
+// and arrival, duree = (M2 - M1) / n.
+OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double T, double mu);
+
+// The polar angle nu of the empty focus on the branch of the hyperbola of
+// empty foci, in vorandel's plane frame: x along the chord from rd to ra,
+// origin at its middle, y toward the side of the chord where the Sun lies
+// when s = +1 and away from it when s = -1; nu measured at the point of
+// larger radius (ra when rising, rd when falling), 0 toward the other point.
+double AngleFoyerVide(const Vecteur3& rd, const Vecteur3& ra, int s, const Vecteur3& foyer);
+
+// The flight case 1 to 12 of an arc: rising (r2 > r1) or not, s (+1: the
+// short way, -1: beyond pi), the apsides passed and their order. A rising
+// short arc past the perigee is case 2 when `casDeux` (the search's own
+// criterion: the empty focus beyond the limit angle), case 4 otherwise.
+int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& orbite, bool casDeux);
+
+}  // namespace orbitale
