@@ -230,10 +230,11 @@ Minimum DureeMinimale(double lambda, double unMoinsL2, int N) {
     else
       hi = x;
     double suivant = x - 2 * d.d1 * d.d2 / (2 * d.d2 * d.d2 - d.d1 * d.d3);
+    // Converged first: the last steps may graze the bracket, which has
+    // closed on x.
+    if (std::fabs(suivant - x) <= 1e-13) return {x, d.T, true};
     if (!(suivant > lo && suivant < hi)) suivant = (lo + hi) / 2;
-    if (std::fabs(suivant - x) <= 1e-13 || hi - lo <= 1e-15) {
-      return {suivant, DureeDeVol(suivant, lambda, unMoinsL2, N).T, true};
-    }
+    if (hi - lo <= 1e-15) return {suivant, DureeDeVol(suivant, lambda, unMoinsL2, N).T, true};
     x = suivant;
   }
   return {x, 0, false};
