@@ -8,11 +8,11 @@
 #include <cmath>
 #include <limits>
 
+#include "constantes.h"
+
 namespace orbitale {
 
 namespace {
-
-constexpr double PiExact = 3.14159265358979323846;
 
 // Plain three-vectors for the inner computation.
 struct V3 {
@@ -31,7 +31,7 @@ V3 Vectoriel(const V3& a, const V3& b) {
 // cosinus^2 = 1): acos where it is well conditioned, asin near 0 and pi.
 double AngleDemiPlan(double sinus, double cosinus) {
   if (cosinus > 0.7) return std::asin(std::min(sinus, 1.0));
-  if (cosinus < -0.7) return PiExact - std::asin(std::min(sinus, 1.0));
+  if (cosinus < -0.7) return Pi - std::asin(std::min(sinus, 1.0));
   return std::acos(cosinus);
 }
 // asinh(z) for z >= 0, as log1p(z + z^2 / (1 + sqrt(1 + z^2))): exact to the
@@ -198,7 +198,7 @@ Duree DureeDeVol(double x, double lambda, double unMoinsL2, int N) {
     // cos psi = x y + lambda (1 - x^2), sin psi = sqrt(1 - x^2) (y - lambda x).
     double sq = std::sqrt(q);
     double psi = AngleDemiPlan(sq * ymlx, x * y + lambda * q);
-    d.T = ((psi + N * PiExact) * sq * iq - eta) * iq;  // 1/sqrt(q) = sqrt(q)/q
+    d.T = ((psi + N * Pi) * sq * iq - eta) * iq;  // 1/sqrt(q) = sqrt(q)/q
   } else {
     // Hyperbola: sinh psi = sqrt(x^2 - 1) (y - lambda x).
     double sq = std::sqrt(-q);
@@ -311,11 +311,11 @@ SolutionLambert ResoudreLambert(const ProblemeLambert& p) {
     // Both roots straddle the x of the shortest time; when T is not below
     // T(0) (> the shortest, reached for some x > 0), x = 0 separates them.
     // T(x) = T(x, N = 0) + N pi (1 - x^2)^(-3/2) exceeds N pi everywhere.
-    if (T <= N * PiExact) {
+    if (T <= N * Pi) {
       sol.statut = StatutLambert::PasDeSolution;
       return sol;
     }
-    double Tzero = T00 + N * PiExact;
+    double Tzero = T00 + N * Pi;
     double xmin = 0;
     if (T < Tzero) {
       Minimum m = DureeMinimale(l, g.unMoinsL2, N);
@@ -330,10 +330,10 @@ SolutionLambert ResoudreLambert(const ProblemeLambert& p) {
       xmin = m.x;
     }
     if (p.branche == BrancheLambert::Gauche) {
-      double a = std::pow((N + 1) * PiExact / (8 * T), 2.0 / 3);
+      double a = std::pow((N + 1) * Pi / (8 * T), 2.0 / 3);
       r = Householder(T, (a - 1) / (a + 1), -1, xmin, true, l, g.unMoinsL2, N, 1e-8);
     } else {
-      double b = std::pow(8 * T / (N * PiExact), 2.0 / 3);
+      double b = std::pow(8 * T / (N * Pi), 2.0 / 3);
       r = Householder(T, (b - 1) / (b + 1), xmin, 1, false, l, g.unMoinsL2, N, 1e-8);
     }
   }
@@ -371,13 +371,13 @@ int RevolutionsMaximales(const ProblemeLambert& p) {
   if (Preparer(p, g) != Preparation::Prete) return 0;
   // T(x) >= N pi (1 - x^2)^(-3/2) >= N pi, and T(0) <= N pi + pi: the largest
   // N is floor(T / pi) or one less.
-  double borne = std::floor(g.T / PiExact);
+  double borne = std::floor(g.T / Pi);
   if (borne >= 1073741824.0) return 1073741824;
   int N = static_cast<int>(borne);
   if (N == 0) return 0;
   double racine = std::sqrt(g.unMoinsL2);
   double T00 = AngleDemiPlan(racine, g.lambda) + g.lambda * racine;
-  if (g.T >= T00 + N * PiExact) return N;
+  if (g.T >= T00 + N * Pi) return N;
   Minimum m = DureeMinimale(g.lambda, g.unMoinsL2, N);
   return (m.converge && g.T >= m.T) ? N : N - 1;
 }

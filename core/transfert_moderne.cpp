@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "constantes.h"
 #include "lambert_izzo.h"
 
 namespace orbitale {
 
 namespace {
-
-constexpr double PiExact = 3.14159265358979323846;
 
 double Scalaire(const Vecteur3& a, const Vecteur3& b) {
   return a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
@@ -25,7 +24,7 @@ Vecteur3 Vectoriel(const Vecteur3& a, const Vecteur3& b) {
 // semi-major axis a: e cos E = 1 - r/a, e sin E = r.v / sqrt(mu a).
 double AnomalieExcentrique(const Vecteur3& r, const Vecteur3& v, double a, double mu) {
   double E = std::atan2(Scalaire(r, v) / std::sqrt(mu * a), 1 - Longueur(r) / a);
-  return E < 0 ? E + 2 * PiExact : E;
+  return E < 0 ? E + 2 * Pi : E;
 }
 
 // The flight cases of the search: rising or not, the side s, the apsides
@@ -71,12 +70,12 @@ OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double 
   o.E1 = AnomalieExcentrique(rd, s.v1, o.a, mu);
   o.E2 = AnomalieExcentrique(ra, s.v2, o.a, mu);
   double dM = (o.E2 - o.e * std::sin(o.E2)) - (o.E1 - o.e * std::sin(o.E1));
-  if (dM < 0) dM += 2 * PiExact;
+  if (dM < 0) dM += 2 * Pi;
   o.duree = dM * std::sqrt(o.a / mu) * o.a;
   // The arc runs forward from E1 to E2 (through 2 pi when E2 < E1).
   o.perigee = o.E2 < o.E1;
-  o.apogee = o.E1 < PiExact ? (o.E2 > PiExact || o.perigee) : (o.perigee && o.E2 > PiExact);
-  o.perigeeDAbord = o.perigee && o.apogee && o.E1 >= PiExact;
+  o.apogee = o.E1 < Pi ? (o.E2 > Pi || o.perigee) : (o.perigee && o.E2 > Pi);
+  o.perigeeDAbord = o.perigee && o.apogee && o.E1 >= Pi;
   return o;
 }
 
