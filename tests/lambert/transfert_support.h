@@ -67,10 +67,12 @@ inline double DistanceArrivee(const EtatTransfert& et, double dt) {
 }
 
 // The method matches the flight time within 0.1 s, so after the imposed
-// time T the body is within 0.1 s of flight of ra: 1 km plus 0.1 s at the
-// arrival speed.
+// time T the body is within 0.1 s of flight of ra; and its orbit itself
+// passes within 1 km plus 3e-8 of the distance of ra (measured: 1.9e-8 at
+// most, 1.9 km, on 14811 random transfers, at their own flight time). A
+// transfer on the wrong half-orbits misses by millions of km.
 inline double ToleranceArrivee(const EtatTransfert& et) {
-  return 1 + 0.1 * kepler::norm(Vec(et.VARRIVEE));
+  return 1 + 3e-8 * kepler::norm(Vec(et.ra)) + 0.1 * kepler::norm(Vec(et.VARRIVEE));
 }
 
 // The transfer found reaches ra: after T within the method's tolerance,
