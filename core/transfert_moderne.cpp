@@ -4,6 +4,7 @@
 
 #include "constantes.h"
 #include "lambert_izzo.h"
+#include "lambert_recherche.h"
 
 namespace orbitale {
 
@@ -25,6 +26,27 @@ Vecteur3 Vectoriel(const Vecteur3& a, const Vecteur3& b) {
 double AnomalieExcentrique(const Vecteur3& r, const Vecteur3& v, double a, double mu) {
   double E = std::atan2(Scalaire(r, v) / std::sqrt(mu * a), 1 - Longueur(r) / a);
   return E < 0 ? E + 2 * Pi : E;
+}
+
+// Mean anomaly E - e sin E, written (E - sin E) + (1 - e) sin E about the
+// nearest multiple of 2 pi, E - sin E by its series near 0: no cancellation
+// on the nearly parabolic ellipses, whose ends lie close to the perigee.
+double AnomalieMoyenne(double E, double e) {
+  double tours = std::round(E / (2 * Pi));
+  double x = E - tours * 2 * Pi;
+  double xMoinsSinus;
+  if (std::fabs(x) < 0.5) {
+    // x^3/3! - x^5/5! + ..., twelve terms for 1e-17 at |x| = 0.5
+    double terme = x * x * x / 6, somme = 0;
+    for (int k = 0; k < 12; ++k) {
+      somme += terme;
+      terme *= -x * x / ((2 * k + 4) * (2 * k + 5));
+    }
+    xMoinsSinus = somme;
+  } else {
+    xMoinsSinus = x - std::sin(x);
+  }
+  return tours * 2 * Pi + xMoinsSinus + (1 - e) * std::sin(x);
 }
 
 // The flight cases of the search: rising or not, the side s, the apsides
@@ -69,8 +91,9 @@ OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double 
   o.foyerVide = Combine(-2 * o.a, ev, 0, ev);
   o.E1 = AnomalieExcentrique(rd, s.v1, o.a, mu);
   o.E2 = AnomalieExcentrique(ra, s.v2, o.a, mu);
-  double dM = (o.E2 - o.e * std::sin(o.E2)) - (o.E1 - o.e * std::sin(o.E1));
-  if (dM < 0) dM += 2 * Pi;
+  // Mean anomalies along the arc: through 2 pi when the perigee is passed.
+  double E2 = o.E2 < o.E1 ? o.E2 + 2 * Pi : o.E2;
+  double dM = AnomalieMoyenne(E2, o.e) - AnomalieMoyenne(o.E1, o.e);
   o.duree = dM * std::sqrt(o.a / mu) * o.a;
   // The arc runs forward from E1 to E2 (through 2 pi when E2 < E1).
   o.perigee = o.E2 < o.E1;
@@ -109,6 +132,40 @@ int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& o, bool casD
   }
   if (meilleur == 2 && !casDeux) return 4;
   return meilleur;
+}
+
+bool RayonsEgaux(const EtatTransfert& et) {
+  double r1 = RayonDepart(et), r2 = RayonArrivee(et);
+  return std::fabs(r2 - r1) <= 1e-12 * std::fmax(r1, r2);
+}
+
+IssueModerne TrouveTransfertModerne(EtatTransfert& et) {
+  if (!PlanDefini(et)) return IssueModerne::Echec;
+  OrbiteTransfert o = TransfertModerne(et.rd, et.ra, et.T, MuSoleilTransfert);
+  if (!o.elliptique) {
+    ProblemeLambert p;
+    p.r1 = et.rd;
+    p.r2 = et.ra;
+    p.duree = et.T;
+    p.mu = MuSoleilTransfert;
+    bool conique = ResoudreLambert(p).statut == StatutLambert::Solution;
+    return conique ? IssueModerne::PasElliptique : IssueModerne::Echec;
+  }
+  bool montee = RayonArrivee(et) > RayonDepart(et);
+  double nu = AngleFoyerVide(et.rd, et.ra, et.s, o.foyerVide);
+  double alpha = montee ? et.alpha1 : et.alpha2;
+  bool casDeux = alpha < et.psi && et.nuL < NuPlus(et) && nu >= et.nuL;
+  et.cas = CasDeVolSelonApsides(montee, et.s, o, casDeux);
+  et.nu = nu;
+  et.a = o.a;
+  et.e = o.e;
+  et.E1 = o.E1;
+  et.E2 = o.E2;
+  et.duree_calculee = o.duree;
+  et.VDEPART = o.v1;
+  et.VARRIVEE = o.v2;
+  et.trouve = true;
+  return IssueModerne::Trouve;
 }
 
 }  // namespace orbitale

@@ -8,6 +8,7 @@
 // Distances in km, times in s, velocities in km/s, angles in radians.
 #pragma once
 
+#include "lambert_transfert.h"
 #include "vecteurs.h"
 
 namespace orbitale {
@@ -44,5 +45,25 @@ double AngleFoyerVide(const Vecteur3& rd, const Vecteur3& ra, int s, const Vecte
 // short arc past the perigee is case 2 when `casDeux` (the search's own
 // criterion: the empty focus beyond the limit angle), case 4 otherwise.
 int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& orbite, bool casDeux);
+
+// Radii equal within a relative 1e-12: the hyperbola of empty foci of the
+// search degenerates (its semi-axis |r2 - r1| / 2 vanishes), and the search
+// is not run.
+bool RayonsEgaux(const EtatTransfert& et);
+
+enum class IssueModerne {
+  Trouve,         // the transfer is in et
+  PasElliptique,  // the conic of that time is a parabola or a hyperbola
+  Echec           // the solver gave no transfer (undefined plane, bad input)
+};
+
+// After GeometrieTransfert and a search that found nothing (or was not run):
+// the modern solver's transfer, put in the search's terms. On success a, e,
+// E1, E2 (0 to 2 pi), nu, cas, duree_calculee, VDEPART, VARRIVEE and trouve
+// are set; the flight case is classified from the direction (rising when
+// r2 > r1, as the dispatchers split), s and the apsides passed, case 2 or 4
+// by the search's own criterion (alpha1 < psi, nuL < nu+, nu >= nuL) with
+// the nuL that its attempts left. Otherwise et is left as it was.
+IssueModerne TrouveTransfertModerne(EtatTransfert& et);
 
 }  // namespace orbitale

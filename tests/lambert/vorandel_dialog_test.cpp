@@ -277,8 +277,6 @@ TEST(VorandelDialog, NoTransferFound) {
   const Cas table[] = {
       {"01012000\n11012000\n000000\n000000\n", PointArrivee, tropCourte},  // 10 days
       {"23062000\n01012000\n000000\n000000\n", PointArrivee, tropCourte},  // arrival first
-      {DatesMontee, "n\n0\n149597870\n0\n",
-       "     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT A LA MEME DISTANCE DU SOLEIL"},
       {DatesMontee, "n\n-299195740\n0\n0\n",
        "     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT ALIGNES AVEC LE SOLEIL"},
   };
