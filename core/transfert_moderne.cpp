@@ -168,4 +168,22 @@ IssueModerne TrouveTransfertModerne(EtatTransfert& et) {
   return IssueModerne::Trouve;
 }
 
+IssueTransfert ChercheTransfert(Messages& messages, EtatTransfert& et) {
+  GeometrieTransfert(messages, et);
+  if (!PlanDefini(et)) return IssueTransfert::PlanIndefini;
+  if (!(et.T > DureeParabolique(et))) return IssueTransfert::TropCourt;
+  if (TransfertCalculable(et) && !RayonsEgaux(et)) {
+    bool trouve =
+        RayonArrivee(et) > RayonDepart(et) ? CasMontee(messages, et) : CasDescente(messages, et);
+    if (trouve) return IssueTransfert::ParLaRecherche;
+  }
+  switch (TrouveTransfertModerne(et)) {
+    case IssueModerne::Trouve: return IssueTransfert::ParIzzo;
+    // A time within rounding of the parabola's: no ellipse in the doubles.
+    case IssueModerne::PasElliptique: return IssueTransfert::TropCourt;
+    case IssueModerne::Echec: break;
+  }
+  return IssueTransfert::NonTrouve;
+}
+
 }  // namespace orbitale

@@ -66,4 +66,20 @@ enum class IssueModerne {
 // the nuL that its attempts left. Otherwise et is left as it was.
 IssueModerne TrouveTransfertModerne(EtatTransfert& et);
 
+enum class IssueTransfert {
+  ParLaRecherche,  // the search found the transfer (its result, unchanged)
+  ParIzzo,         // the search found nothing or could not run: the modern solver's
+  TropCourt,       // not longer than the parabola's time: no elliptic transfer
+  PlanIndefini,    // a point at the Sun, or both exactly aligned with it
+  NonTrouve        // the modern solver gave nothing either (never met)
+};
+
+// vorandel's solution of a transfer, without its pages: GeometrieTransfert
+// (which may write its alignment warning, line left open), then Euler's
+// parabolic time, which decides a too-short request before any search, then
+// the search (CasMontee or CasDescente, unless the radii are equal), then
+// TrouveTransfertModerne. On a transfer found, et holds it as the search
+// leaves its own, with trouve set.
+IssueTransfert ChercheTransfert(Messages& messages, EtatTransfert& et);
+
 }  // namespace orbitale

@@ -185,33 +185,18 @@ void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arriv
   }
 }
 
-// Solver, result pages, flight case and excess velocities. A time not longer
-// than the parabola's (Euler's equation) has no elliptic transfer: that is
-// decided before any search. Otherwise the search runs first, and when it
-// finds nothing (or cannot run, the radii being equal) the modern solver's
-// transfer is printed on the same pages.
+// Solver (ChercheTransfert: Euler's time first, the search, then the modern
+// solver), result pages, flight case and excess velocities.
 void EcrireResultats(Console& c, const Dates& d, EtatTransfert& et) {
-  GeometrieTransfert(c, et);
-  bool tropCourt = PlanDefini(et) && !(et.T > DureeParabolique(et));
-  if (PlanDefini(et) && !tropCourt) {
-    bool trouve = false;
-    if (TransfertCalculable(et) && !RayonsEgaux(et))
-      trouve = RayonArrivee(et) > RayonDepart(et) ? CasMontee(c, et) : CasDescente(c, et);
-    if (!trouve) {
-      IssueModerne issue = TrouveTransfertModerne(et);
-      trouve = issue == IssueModerne::Trouve;
-      // A time within rounding of the parabola's: no ellipse in the doubles.
-      tropCourt = issue == IssueModerne::PasElliptique;
-    }
-    if (trouve)
-      EcrireTransfertTrouve(c, et, [&](Console& console) {
-        SortieResultats(console, et, d.dateDepart, d.heureDepart);
-      });
-  }
+  IssueTransfert issue = ChercheTransfert(c, et);
+  if (et.trouve)
+    EcrireTransfertTrouve(c, et, [&](Console& console) {
+      SortieResultats(console, et, d.dateDepart, d.heureDepart);
+    });
   EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
-    EcrireAucunVoyage(c, et, tropCourt);
+    EcrireAucunVoyage(c, et, issue == IssueTransfert::TropCourt);
     return;
   }
   EcrirePageCasDeVol(c, et);
