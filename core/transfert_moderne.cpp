@@ -134,56 +134,82 @@ int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& o, bool casD
   return meilleur;
 }
 
-bool RayonsEgaux(const EtatTransfert& et) {
-  double r1 = RayonDepart(et), r2 = RayonArrivee(et);
+bool RayonsEgaux(const DonneesTransfert& d) {
+  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
   return std::fabs(r2 - r1) <= 1e-12 * std::fmax(r1, r2);
 }
 
-IssueModerne TrouveTransfertModerne(EtatTransfert& et) {
-  if (!PlanDefini(et)) return IssueModerne::Echec;
-  OrbiteTransfert o = TransfertModerne(et.rd, et.ra, et.T, MuSoleilTransfert);
+ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const GeometrieDuTransfert& g) {
+  ResultatModerne m;
+  if (!PlanDefini(d)) return m;
+  OrbiteTransfert o = TransfertModerne(d.rd, d.ra, d.T, MuSoleilTransfert);
   if (!o.elliptique) {
     ProblemeLambert p;
-    p.r1 = et.rd;
-    p.r2 = et.ra;
-    p.duree = et.T;
+    p.r1 = d.rd;
+    p.r2 = d.ra;
+    p.duree = d.T;
     p.mu = MuSoleilTransfert;
     bool conique = ResoudreLambert(p).statut == StatutLambert::Solution;
-    return conique ? IssueModerne::PasElliptique : IssueModerne::Echec;
+    m.issue = conique ? IssueModerne::PasElliptique : IssueModerne::Echec;
+    return m;
   }
-  bool montee = RayonArrivee(et) > RayonDepart(et);
-  double nu = AngleFoyerVide(et.rd, et.ra, et.s, o.foyerVide);
-  double alpha = montee ? et.alpha1 : et.alpha2;
-  bool casDeux = alpha < et.psi && et.nuL < NuPlus(et) && nu >= et.nuL;
-  et.cas = CasDeVolSelonApsides(montee, et.s, o, casDeux);
-  et.nu = nu;
-  et.a = o.a;
-  et.e = o.e;
-  et.E1 = o.E1;
-  et.E2 = o.E2;
-  et.duree_calculee = o.duree;
-  et.VDEPART = o.v1;
-  et.VARRIVEE = o.v2;
-  et.trouve = true;
-  return IssueModerne::Trouve;
+  bool montee = RayonArrivee(d) > RayonDepart(d);
+  double nu = AngleFoyerVide(d.rd, d.ra, g.s, o.foyerVide);
+  // The search's limit angle: computed by its attempt of case 2 (or 6, 7,
+  // 10) when the angle at the point of smaller radius is within the
+  // asymptotes, else its start value 0. Its ArcSin line, if any, the search
+  // has already written.
+  double alpha = montee ? g.alpha1 : g.alpha2;
+  double nuL = alpha < g.psi ? AngleLimite(AucunMessage(), d, g).value_or(0) : 0;
+  bool casDeux = alpha < g.psi && nuL < NuPlus(g) && nu >= nuL;
+  ResultatTransfert& r = m.transfert;
+  r.trouve = true;
+  r.cas = CasDeVolSelonApsides(montee, g.s, o, casDeux);
+  r.nu = nu;
+  r.a = o.a;
+  r.e = o.e;
+  r.E1 = o.E1;
+  r.E2 = o.E2;
+  r.duree_calculee = o.duree;
+  r.VDEPART = o.v1;
+  r.VARRIVEE = o.v2;
+  m.issue = IssueModerne::Trouve;
+  return m;
 }
 
-IssueTransfert ChercheTransfert(Messages& messages, EtatTransfert& et) {
-  GeometrieTransfert(messages, et);
-  if (!PlanDefini(et)) return IssueTransfert::PlanIndefini;
-  if (!(et.T > DureeParabolique(et))) return IssueTransfert::TropCourt;
-  if (TransfertCalculable(et) && !RayonsEgaux(et)) {
-    bool trouve =
-        RayonArrivee(et) > RayonDepart(et) ? CasMontee(messages, et) : CasDescente(messages, et);
-    if (trouve) return IssueTransfert::ParLaRecherche;
+TransfertCherche ChercheTransfert(Messages& messages, const DonneesTransfert& d) {
+  TransfertCherche c;
+  static_cast<DonneesTransfert&>(c.etat) = d;
+  GeometrieDuTransfert& g = c.etat;
+  g = GeometrieTransfert(messages, d);
+  if (!PlanDefini(d)) {
+    c.issue = IssueTransfert::PlanIndefini;
+    return c;
   }
-  switch (TrouveTransfertModerne(et)) {
-    case IssueModerne::Trouve: return IssueTransfert::ParIzzo;
+  if (!(d.T > DureeParabolique(d, g))) {
+    c.issue = IssueTransfert::TropCourt;
+    return c;
+  }
+  ResultatTransfert& resultat = c.etat;
+  if (TransfertCalculable(d) && !RayonsEgaux(d)) {
+    resultat =
+        RayonArrivee(d) > RayonDepart(d) ? CasMontee(messages, d, g) : CasDescente(messages, d, g);
+    if (resultat.trouve) {
+      c.issue = IssueTransfert::ParLaRecherche;
+      return c;
+    }
+  }
+  ResultatModerne m = TrouveTransfertModerne(d, g);
+  switch (m.issue) {
+    case IssueModerne::Trouve:
+      resultat = m.transfert;
+      c.issue = IssueTransfert::ParIzzo;
+      break;
     // A time within rounding of the parabola's: no ellipse in the doubles.
-    case IssueModerne::PasElliptique: return IssueTransfert::TropCourt;
-    case IssueModerne::Echec: break;
+    case IssueModerne::PasElliptique: c.issue = IssueTransfert::TropCourt; break;
+    case IssueModerne::Echec: c.issue = IssueTransfert::NonTrouve; break;
   }
-  return IssueTransfert::NonTrouve;
+  return c;
 }
 
 }  // namespace orbitale

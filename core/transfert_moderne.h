@@ -49,22 +49,28 @@ int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& orbite, bool
 // Radii equal within a relative 1e-12: the hyperbola of empty foci of the
 // search degenerates (its semi-axis |r2 - r1| / 2 vanishes), and the search
 // is not run.
-bool RayonsEgaux(const EtatTransfert& et);
+bool RayonsEgaux(const DonneesTransfert& d);
 
 enum class IssueModerne {
-  Trouve,         // the transfer is in et
+  Trouve,         // the transfer is in `transfert`
   PasElliptique,  // the conic of that time is a parabola or a hyperbola
   Echec           // the solver gave no transfer (undefined plane, bad input)
 };
 
-// After GeometrieTransfert and a search that found nothing (or was not run):
-// the modern solver's transfer, put in the search's terms. On success a, e,
-// E1, E2 (0 to 2 pi), nu, cas, duree_calculee, VDEPART, VARRIVEE and trouve
-// are set; the flight case is classified from the direction (rising when
-// r2 > r1, as the dispatchers split), s and the apsides passed, case 2 or 4
-// by the search's own criterion (alpha1 < psi, nuL < nu+, nu >= nuL) with
-// the nuL that its attempts left. Otherwise et is left as it was.
-IssueModerne TrouveTransfertModerne(EtatTransfert& et);
+struct ResultatModerne {
+  IssueModerne issue = IssueModerne::Echec;
+  ResultatTransfert transfert;  // trouve, cas, nu, a, e, E1, E2, duree_calculee, velocities
+};
+
+// The modern solver's transfer in the search's terms, for the data and the
+// geometry of GeometrieTransfert: a, e, E1, E2 (0 to 2 pi) from its state at
+// both ends, duree_calculee from Kepler's equation, nu from its empty focus,
+// the velocities of the solver. The flight case comes from the direction
+// (rising when r2 > r1, as the dispatchers split), s and the apsides passed;
+// a rising short arc past the perigee is case 2 by the search's own
+// criterion (alpha1 < psi, then its limit angle nuL < nu+ and nu >= nuL),
+// case 4 otherwise.
+ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const GeometrieDuTransfert& g);
 
 enum class IssueTransfert {
   ParLaRecherche,  // the search found the transfer (its result, unchanged)
@@ -74,12 +80,17 @@ enum class IssueTransfert {
   NonTrouve        // the modern solver gave nothing either (never met)
 };
 
+struct TransfertCherche {
+  EtatTransfert etat;  // the data, their geometry and the transfer (trouve false if none)
+  IssueTransfert issue = IssueTransfert::NonTrouve;
+};
+
 // vorandel's solution of a transfer, without its pages: GeometrieTransfert
 // (which may write its alignment warning, line left open), then Euler's
 // parabolic time, which decides a too-short request before any search, then
 // the search (CasMontee or CasDescente, unless the radii are equal), then
-// TrouveTransfertModerne. On a transfer found, et holds it as the search
-// leaves its own, with trouve set.
-IssueTransfert ChercheTransfert(Messages& messages, EtatTransfert& et);
+// TrouveTransfertModerne. Where the search finds the transfer the result is
+// that of ResoudreTransfert, unchanged.
+TransfertCherche ChercheTransfert(Messages& messages, const DonneesTransfert& d);
 
 }  // namespace orbitale

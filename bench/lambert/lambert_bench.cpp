@@ -36,14 +36,13 @@ Probleme TerreVenus() {
 
 void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
   MessagesCollectes messages;
+  DonneesTransfert d;
+  d.rd = p.rd;
+  d.ra = p.ra;
+  d.T = p.T;
   for (auto _ : state) {
-    EtatTransfert et;
-    et.rd = p.rd;
-    et.ra = p.ra;
-    et.T = p.T;
-    GeometrieTransfert(messages, et);
-    bool trouve =
-        RayonArrivee(et) > RayonDepart(et) ? CasMontee(messages, et) : CasDescente(messages, et);
+    EtatTransfert et = ResoudreTransfert(messages, d);
+    bool trouve = et.trouve;
     benchmark::DoNotOptimize(et.VDEPART);
     messages.Efface();
     if (trouve != attendu) state.SkipWithError("unexpected result");
@@ -55,14 +54,14 @@ void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
 void Vorandel(benchmark::State& state, const Probleme& p, IssueTransfert attendue) {
   MessagesCollectes messages;
   for (auto _ : state) {
-    EtatTransfert et;
-    et.rd = p.rd;
-    et.ra = p.ra;
-    et.T = p.T;
-    IssueTransfert issue = ChercheTransfert(messages, et);
-    benchmark::DoNotOptimize(et.VDEPART);
+    DonneesTransfert d;
+    d.rd = p.rd;
+    d.ra = p.ra;
+    d.T = p.T;
+    TransfertCherche c = ChercheTransfert(messages, d);
+    benchmark::DoNotOptimize(c.etat.VDEPART);
     messages.Efface();
-    if (issue != attendue) state.SkipWithError("unexpected result");
+    if (c.issue != attendue) state.SkipWithError("unexpected result");
   }
 }
 

@@ -149,7 +149,7 @@ const char* const Notez = "NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUC
 
 // Planet blocks and point summaries; sets rd, ra and the planet velocities.
 void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arrivee,
-                               EtatTransfert& et) {
+                               DonneesTransfert& et) {
   // Kepler's substitutions of each planet start from the last E found.
   double fi = 0;
   if (depart != PointLibre) {
@@ -187,8 +187,9 @@ void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arriv
 
 // Solver (ChercheTransfert: Euler's time first, the search, then the modern
 // solver), result pages, flight case and excess velocities.
-void EcrireResultats(Console& c, const Dates& d, EtatTransfert& et) {
-  IssueTransfert issue = ChercheTransfert(c, et);
+void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees) {
+  const TransfertCherche cherche = ChercheTransfert(c, donnees);
+  const EtatTransfert& et = cherche.etat;
   if (et.trouve)
     EcrireTransfertTrouve(c, et, [&](Console& console) {
       SortieResultats(console, et, d.dateDepart, d.heureDepart);
@@ -196,7 +197,7 @@ void EcrireResultats(Console& c, const Dates& d, EtatTransfert& et) {
   EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
-    EcrireAucunVoyage(c, et, issue == IssueTransfert::TropCourt);
+    EcrireAucunVoyage(c, et, cherche.issue == IssueTransfert::TropCourt);
     return;
   }
   EcrirePageCasDeVol(c, et);
@@ -208,7 +209,7 @@ void Dialogue(Console& c) {
   Dates d = LireDatesConfirmees(c);
   PausePage(c, "     NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
-  EtatTransfert et;
+  DonneesTransfert et;
   int depart = LireDepart(c, et.rd);
   int arrivee = LireArrivee(c, et.ra);
   PausePage(c, "       NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
@@ -227,4 +228,13 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule le transfert de Lambert entre deux points datés autour du Soleil,\n"
+    "planètes ou points donnés par leurs coordonnées héliocentriques (km) :\n"
+    "vitesses au départ et à l'arrivée, vitesses d'excès hyperbolique et C3.\n",
+    "15052026\n01122026\n000000\n000000\no\n\no\nterre\no\nvenus\n\n\n\n\n\n\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -52,12 +52,9 @@ struct Bilan {
 
   void Verifie(const Probleme& p, int numero) {
     ++problemes;
-    EtatTransfert et;
-    et.rd = p.rd;
-    et.ra = p.ra;
-    et.T = p.T;
-    MessagesCollectes messages;
-    IssueTransfert issue = ChercheTransfert(messages, et);
+    TransfertCherche cherche = Cherche(p);
+    const EtatTransfert& et = cherche.etat;
+    IssueTransfert issue = cherche.issue;
     bool existe = p.T > TempsParabolique(p);
     if (!existe) {
       if (et.trouve && ++faux <= 3) ADD_FAILURE() << "problem " << numero << ": found, none exists";

@@ -390,7 +390,8 @@ TEST(LambertIzzo, StressRandomProblems) {
   EXPECT_LT(moyenne, 3.1);
   RecordProperty("solutions", solutions);
   RecordProperty("no_solution_explained", sansSolution);
-  std::printf("  %d solutions, largest residual %.2e, %.2f iterations on average; %d without a "
-              "transfer, all explained\n",
-              solutions, pire, moyenne, sansSolution);
+  std::printf(
+      "  %d solutions, largest residual %.2e, %.2f iterations on average; %d without a "
+      "transfer, all explained\n",
+      solutions, pire, moyenne, sansSolution);
 }

@@ -31,9 +31,9 @@ void ExpectReachesArrival(const EtatTransfert& et) {
   EXPECT_LT(kepler::norm(kepler::sub(fin.r, Vec(et.ra))), 1.0);
   EXPECT_LT(kepler::norm(kepler::sub(fin.v, Vec(et.VARRIVEE))), 1e-5);
   EXPECT_LE(DistanceArrivee(et, et.T), ToleranceArrivee(et));
-  Vecteur3 P;
-  ASSERT_TRUE(VecteurPerigee(et, P));
-  EXPECT_NEAR(Norme(P), 1, 0.0001);
+  auto P = VecteurPerigee(et, EllipseDuResultat(et), VolDuResultat(et));
+  ASSERT_TRUE(P);
+  EXPECT_NEAR(Norme(*P), 1, 0.0001);
 }
 
 void ExpectNear(const Vecteur3& v, double x, double y, double z, double tolerance) {
@@ -48,7 +48,7 @@ std::string LigneAucunVoyagePour(const EtatTransfert& et) {
   std::istringstream in;
   std::ostringstream out;
   Console c(in, out);
-  EcrireAucunVoyage(c, et, !(et.T > DureeParabolique(et)));
+  EcrireAucunVoyage(c, et, !(et.T > DureeParabolique(et, et)));
   return out.str();
 }
 
@@ -132,19 +132,19 @@ TEST(FlightTimeLimits, ParabolicTimeMatchesBarkersEquation) {
   };
   for (Arc arc : {Arc{-60, 40, 1}, Arc{10, 150, 1}, Arc{-120, 100, -1}, Arc{-30, 170, -1}}) {
     SCOPED_TRACE(arc.f1);
-    EtatTransfert et;
-    et.rd = point(arc.f1 * Degre);
-    et.ra = point(arc.f2 * Degre);
-    GeometrieTransfert(AucunMessage(), et);
-    EXPECT_EQ(et.s, arc.s);
+    DonneesTransfert d;
+    d.rd = point(arc.f1 * Degre);
+    d.ra = point(arc.f2 * Degre);
+    GeometrieDuTransfert g = GeometrieTransfert(AucunMessage(), d);
+    EXPECT_EQ(g.s, arc.s);
     double attendu = barker(arc.f2 * Degre) - barker(arc.f1 * Degre);
-    EXPECT_NEAR(DureeParabolique(et), attendu, 1e-9 * attendu);
+    EXPECT_NEAR(DureeParabolique(d, g), attendu, 1e-9 * attendu);
   }
 }
 
 TEST(FlightTimeLimits, NoTransferBelowTheParabolicTime) {
   EtatTransfert geometrie = Resoudre(Montee).et;
-  double parabole = DureeParabolique(geometrie);
+  double parabole = DureeParabolique(geometrie, geometrie);
   ASSERT_GT(parabole, 50 * Jour);
   for (double T : {-10 * Jour, 0.0, 0.5 * parabole, 0.999 * parabole}) {
     SCOPED_TRACE(T);
@@ -163,16 +163,18 @@ TEST(FlightTimeLimits, NearParabolicTransferBeyondTheSearchComesFromTheModernSol
   // search misses it, the modern solver gives it: it passes the perigee,
   // case 2 of the rising short arcs.
   Probleme p = Montee;
-  p.T = 1.0005 * DureeParabolique(Resoudre(Montee).et);
-  Resolution r = Resoudre(p);
-  ASSERT_FALSE(r.et.trouve);
-  ASSERT_EQ(TrouveTransfertModerne(r.et), IssueModerne::Trouve);
-  EXPECT_GT(r.et.e, 0.99);
-  EXPECT_GT(r.et.nu, NuPlus(r.et));
-  EXPECT_EQ(r.et.cas, 2);
-  EXPECT_EQ(ApsidesPassees(r.et, r.et.T), "P");
-  EXPECT_NEAR(r.et.duree_calculee, r.et.T, 1e-11 * r.et.T);
-  EXPECT_LT(DistanceArrivee(r.et, r.et.T), 0.01);
+  EtatTransfert montee = Resoudre(Montee).et;
+  p.T = 1.0005 * DureeParabolique(montee, montee);
+  ASSERT_FALSE(Resoudre(p).et.trouve);
+  TransfertCherche c = Cherche(p);
+  ASSERT_EQ(c.issue, IssueTransfert::ParIzzo);
+  const EtatTransfert& et = c.etat;
+  EXPECT_GT(et.e, 0.99);
+  EXPECT_GT(et.nu, NuPlus(et));
+  EXPECT_EQ(et.cas, 2);
+  EXPECT_EQ(ApsidesPassees(et, et.T), "P");
+  EXPECT_NEAR(et.duree_calculee, et.T, 1e-11 * et.T);
+  EXPECT_LT(DistanceArrivee(et, et.T), 0.01);
 }
 
 TEST(FlightCases, EveryCaseFliesTheApsidesItNames) {
@@ -269,8 +271,9 @@ TEST(Mends, WrongTransfersOfTheTableAreRejected) {
     Resolution simple = Resoudre(p, false);
     ASSERT_TRUE(simple.et.trouve);
     EXPECT_EQ(simple.et.cas, k.casSimple);
-    EXPECT_TRUE(VerifieAnomalies(simple.et));
-    EXPECT_FALSE(PositionsRetrouvees(simple.et));
+    const EtatTransfert& et = simple.et;
+    EXPECT_TRUE(VerifieAnomalies(et, EllipseDuResultat(et), VolDuResultat(et)));
+    EXPECT_FALSE(PositionsRetrouvees(et, et, EllipseDuResultat(et), VolDuResultat(et)));
     EXPECT_GT(DistanceArrivee(simple.et, p.T), 1e5);
 
     Resolution corrige = Resoudre(p);
@@ -339,14 +342,15 @@ TEST(DegenerateGeometry, EqualRadiiAreSolvedByTheModernSolver) {
   for (const Cas& k : table) {
     SCOPED_TRACE(std::to_string(k.angle) + " deg, " + std::to_string(k.jours) + " days");
     Probleme p = ProblemePlan(1, k.rapport, k.angle, k.jours);
-    Resolution r = Resoudre(p);
-    EXPECT_TRUE(RayonsEgaux(r.et));
-    ASSERT_EQ(TrouveTransfertModerne(r.et), IssueModerne::Trouve);
-    EXPECT_EQ(ApsidesPassees(r.et, p.T), k.apsides);
-    EXPECT_EQ(apsidesDuCas[r.et.cas], k.apsides) << "case " << r.et.cas;
-    EXPECT_EQ(r.et.cas <= 6, k.rapport > 1) << "case " << r.et.cas;
-    EXPECT_LT(DistanceArrivee(r.et, p.T), 1e-3);
-    EXPECT_NEAR(r.et.duree_calculee, p.T, 1e-9 * p.T);
+    TransfertCherche c = Cherche(p);
+    const EtatTransfert& et = c.etat;
+    EXPECT_TRUE(RayonsEgaux(et));
+    ASSERT_EQ(c.issue, IssueTransfert::ParIzzo);
+    EXPECT_EQ(ApsidesPassees(et, p.T), k.apsides);
+    EXPECT_EQ(apsidesDuCas[et.cas], k.apsides) << "case " << et.cas;
+    EXPECT_EQ(et.cas <= 6, k.rapport > 1) << "case " << et.cas;
+    EXPECT_LT(DistanceArrivee(et, p.T), 1e-3);
+    EXPECT_NEAR(et.duree_calculee, p.T, 1e-9 * p.T);
   }
 }
 
@@ -355,9 +359,14 @@ TEST(DegenerateGeometry, NearlyAlignedPointsWarnAndTheSearchEnds) {
   Probleme p = ProblemePlan(1, 1.5, 180 - 0.0005 / Degre, 300);
   Resolution r = Resoudre(p);
   EXPECT_EQ(r.sortie.rfind("Theorie non applicable:trajectoire non unique", 0), 0u);
-  if (r.et.trouve) {
+  // 300 days is well above the parabola's 108: a transfer exists. The search
+  // either finds it, or says that it exists (today it misses it).
+  ASSERT_GT(p.T, DureeParabolique(r.et, r.et));
+  if (r.et.trouve)
     EXPECT_LE(DistanceArrivee(r.et, p.T), ToleranceArrivee(r.et));
-  }
+  else
+    EXPECT_EQ(LigneAucunVoyagePour(r.et),
+              "     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE\n");
 }
 
 TEST(RechercheAngleLimits, AJumpOfTheFlightTimeEndsTheNarrowing) {
@@ -365,36 +374,30 @@ TEST(RechercheAngleLimits, AJumpOfTheFlightTimeEndsTheNarrowing) {
   // rounds E1 to 0 and the flight time of case 1 jumps by hours. A flight
   // time inside the jump has a change of sign and no solution.
   EtatTransfert et = Resoudre(Montee).et;
-  et.cas = 1;
   double avant = 0, apres = 0, nu = 0.40;
-  EllipsePourAngle(et, nu);
-  avant = DureeDeVol(et, 1);
+  avant = DureeDeVol(et, EllipsePourAngle(et, et, nu), 1).duree;
   for (; nu < 0.42; nu += 1e-7) {
-    EllipsePourAngle(et, nu);
-    apres = DureeDeVol(et, 1);
+    apres = DureeDeVol(et, EllipsePourAngle(et, et, nu), 1).duree;
     if (std::fabs(apres - avant) > 1000) break;
     avant = apres;
   }
   ASSERT_LT(nu, 0.42) << "no jump found";
   et.T = (avant + apres) / 2;
-  RechercheAngle(et, 0.40, 0.42);
-  EXPECT_FALSE(et.trouve);
+  EXPECT_FALSE(RechercheAngle(et, et, 1, 0.40, 0.42).trouve);
 }
 
 TEST(RechercheAngleLimits, NanFlightTimeEndsTheScan) {
   EtatTransfert et = Resoudre(Montee).et;
-  et.cas = 1;
   et.pH = NAN;
-  RechercheAngle(et, -1, 1);
-  EXPECT_FALSE(et.trouve);
-  EXPECT_EQ(et.nu, -1);  // stopped at the first evaluation
+  CandidatTransfert c = RechercheAngle(et, et, 1, -1, 1);
+  EXPECT_FALSE(c.trouve);
+  EXPECT_EQ(c.el.nu, -1);  // stopped at the first evaluation
 }
 
 TEST(RechercheAngleLimits, NanImposedTimeMatchesNothing) {
   Probleme p = Montee;
   p.T = NAN;
   Resolution r = Resoudre(p);
-  EXPECT_FALSE(r.et.trouve);
   EXPECT_FALSE(r.et.trouve);
 }
 
@@ -479,4 +482,23 @@ TEST(FlightCasePage, EachCaseHasItsHeadingAndItsApsidesInOrder) {
                                "     ANGLE BALAYE PAR LE RAYON VECTEUR :" + angle + "DEGRES\n");
     }
   }
+}
+
+TEST(FlightCases, ACaseNumberOutsideTheTableIsNoCase) {
+  // Before any case is found cas is 0: it must index no table.
+  EtatTransfert et = Resoudre(Montee).et;
+  EllipseTransfert el = EllipsePourAngle(et, et, 0.6);
+  for (int cas : {0, -1, 13}) {
+    SCOPED_TRACE(cas);
+    EXPECT_TRUE(std::isnan(DureeDeVol(et, el, cas).duree));
+    EXPECT_FALSE(RechercheAngle(et, et, cas, -1, 1).trouve);
+    EtatTransfert sans = et;
+    sans.cas = cas;
+    std::istringstream in;
+    std::ostringstream out;
+    Console c(in, out);
+    ConditionsDuVol(c, sans);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_TRUE(std::isfinite(DureeDeVol(et, el, 1).duree));
 }

@@ -24,11 +24,6 @@ const char* const ApsidesDuCas[13] = {"",  "", "P", "A", "P",  "PA", "A",
 
 universel::Vec U(const Vecteur3& v) { return {v[1], v[2], v[3]}; }
 
-// Whether the search's case 2 applies to a rising short arc of empty focus nu.
-bool CasDeux(const EtatTransfert& et, double nu) {
-  return et.alpha1 < et.psi && et.nuL < NuPlus(et) && nu >= et.nuL;
-}
-
 }  // namespace
 
 // The worked transfers of vorandel: case 1 rising, case 8 falling, both at
@@ -125,15 +120,13 @@ TEST(TransfertModerne, AgreesWithTheSearch) {
     Resolution r = Resoudre(p);
     if (!TransfertCorrect(r.et)) continue;
     ++compares;
-    OrbiteTransfert o = orbitale::TransfertModerne(p.rd, p.ra, p.T, MuSoleil);
-    ASSERT_TRUE(o.elliptique);
-    double nu = orbitale::AngleFoyerVide(p.rd, p.ra, r.et.s, o.foyerVide);
-    bool montee = RayonArrivee(r.et) > RayonDepart(r.et);
-    int cas = orbitale::CasDeVolSelonApsides(montee, r.et.s, o, CasDeux(r.et, nu));
+    orbitale::ResultatModerne m = orbitale::TrouveTransfertModerne(r.et, r.et);
+    ASSERT_EQ(m.issue, orbitale::IssueModerne::Trouve);
+    int cas = m.transfert.cas;
     EXPECT_EQ(cas, r.et.cas) << "geometry " << k;
-    EXPECT_NEAR(nu, r.et.nu, 1e-6) << "geometry " << k;
-    EXPECT_NEAR(o.a / r.et.a, 1, 1e-5) << "geometry " << k;
-    EXPECT_NEAR(o.e, r.et.e, 1e-5) << "geometry " << k;
+    EXPECT_NEAR(m.transfert.nu, r.et.nu, 1e-6) << "geometry " << k;
+    EXPECT_NEAR(m.transfert.a / r.et.a, 1, 1e-5) << "geometry " << k;
+    EXPECT_NEAR(m.transfert.e, r.et.e, 1e-5) << "geometry " << k;
     ++compte[cas];
   }
   EXPECT_GT(compares, 900);

@@ -375,12 +375,14 @@ TEST(VorandelDialog, TransfersBeyondTheSearchArePrintedFromTheModernSolver) {
         (orbitale::JourJ2000(k.arrivee, k.heure) - orbitale::JourJ2000("01012000", "000000")) *
         86400;
 
-    orbitale::EtatTransfert et;
-    et.rd = k.rd;
-    et.ra = k.ra;
-    et.T = T;
-    orbitale::MessagesCollectes messages;
-    ASSERT_EQ(orbitale::ChercheTransfert(messages, et), orbitale::IssueTransfert::ParIzzo);
+    orbitale::DonneesTransfert donnees;
+    donnees.rd = k.rd;
+    donnees.ra = k.ra;
+    donnees.T = T;
+    orbitale::TransfertCherche cherche =
+        orbitale::ChercheTransfert(orbitale::AucunMessage(), donnees);
+    ASSERT_EQ(cherche.issue, orbitale::IssueTransfert::ParIzzo);
+    const orbitale::EtatTransfert& et = cherche.etat;
 
     // The printed velocity reaches ra, to its three decimals (0.0005 km/s
     // times the flight time, at most).
