@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -131,4 +132,5 @@ TEST(TransfertModerne, AgreesWithTheSearch) {
   }
   EXPECT_GT(compares, 900);
   for (int cas = 1; cas <= 12; ++cas) EXPECT_GT(compte[cas], 0) << "case " << cas;
+  std::printf("  %d transfers of the search compared, all twelve cases among them\n", compares);
 }
