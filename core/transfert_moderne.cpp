@@ -150,7 +150,7 @@ ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const Geometri
     p.duree = d.T;
     p.mu = MuSoleilTransfert;
     bool conique = ResoudreLambert(p).statut == StatutLambert::Solution;
-    m.issue = conique ? IssueModerne::PasElliptique : IssueModerne::Echec;
+    m.verdict = conique ? VerdictModerne::PasElliptique : VerdictModerne::Echec;
     return m;
   }
   bool montee = RayonArrivee(d) > RayonDepart(d);
@@ -173,7 +173,7 @@ ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const Geometri
   r.duree_calculee = o.duree;
   r.VDEPART = o.v1;
   r.VARRIVEE = o.v2;
-  m.issue = IssueModerne::Trouve;
+  m.verdict = VerdictModerne::Trouve;
   return m;
 }
 
@@ -183,11 +183,11 @@ TransfertCherche ChercheTransfert(Messages& messages, const DonneesTransfert& d)
   GeometrieDuTransfert& g = c.etat;
   g = GeometrieTransfert(messages, d);
   if (!PlanDefini(d)) {
-    c.issue = IssueTransfert::PlanIndefini;
+    c.verdict = VerdictTransfert::PlanIndefini;
     return c;
   }
   if (!(d.T > DureeParabolique(d, g))) {
-    c.issue = IssueTransfert::TropCourt;
+    c.verdict = VerdictTransfert::TropCourt;
     return c;
   }
   ResultatTransfert& resultat = c.etat;
@@ -195,19 +195,19 @@ TransfertCherche ChercheTransfert(Messages& messages, const DonneesTransfert& d)
     resultat =
         RayonArrivee(d) > RayonDepart(d) ? CasMontee(messages, d, g) : CasDescente(messages, d, g);
     if (resultat.trouve) {
-      c.issue = IssueTransfert::ParLaRecherche;
+      c.verdict = VerdictTransfert::ParLaRecherche;
       return c;
     }
   }
   ResultatModerne m = TrouveTransfertModerne(d, g);
-  switch (m.issue) {
-    case IssueModerne::Trouve:
+  switch (m.verdict) {
+    case VerdictModerne::Trouve:
       resultat = m.transfert;
-      c.issue = IssueTransfert::ParIzzo;
+      c.verdict = VerdictTransfert::ParIzzo;
       break;
     // A time within rounding of the parabola's: no ellipse in the doubles.
-    case IssueModerne::PasElliptique: c.issue = IssueTransfert::TropCourt; break;
-    case IssueModerne::Echec: c.issue = IssueTransfert::NonTrouve; break;
+    case VerdictModerne::PasElliptique: c.verdict = VerdictTransfert::TropCourt; break;
+    case VerdictModerne::Echec: c.verdict = VerdictTransfert::NonTrouve; break;
   }
   return c;
 }

@@ -51,14 +51,14 @@ int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& orbite, bool
 // is not run.
 bool RayonsEgaux(const DonneesTransfert& d);
 
-enum class IssueModerne {
+enum class VerdictModerne {
   Trouve,         // the transfer is in `transfert`
   PasElliptique,  // the conic of that time is a parabola or a hyperbola
   Echec           // the solver gave no transfer (undefined plane, bad input)
 };
 
 struct ResultatModerne {
-  IssueModerne issue = IssueModerne::Echec;
+  VerdictModerne verdict = VerdictModerne::Echec;
   ResultatTransfert transfert;  // trouve, cas, nu, a, e, E1, E2, duree_calculee, velocities
 };
 
@@ -72,7 +72,7 @@ struct ResultatModerne {
 // case 4 otherwise.
 ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const GeometrieDuTransfert& g);
 
-enum class IssueTransfert {
+enum class VerdictTransfert {
   ParLaRecherche,  // the search found the transfer (its result, unchanged)
   ParIzzo,         // the search found nothing or could not run: the modern solver's
   TropCourt,       // not longer than the parabola's time: no elliptic transfer
@@ -82,7 +82,7 @@ enum class IssueTransfert {
 
 struct TransfertCherche {
   EtatTransfert etat;  // the data, their geometry and the transfer (trouve false if none)
-  IssueTransfert issue = IssueTransfert::NonTrouve;
+  VerdictTransfert verdict = VerdictTransfert::NonTrouve;
 };
 
 // vorandel's solution of a transfer, without its pages: GeometrieTransfert

@@ -51,7 +51,7 @@ void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
 
 // vorandel's whole solution (ChercheTransfert): Euler's time, the search,
 // then the modern solver when the search finds nothing.
-void Vorandel(benchmark::State& state, const Probleme& p, IssueTransfert attendue) {
+void Vorandel(benchmark::State& state, const Probleme& p, VerdictTransfert attendue) {
   MessagesCollectes messages;
   for (auto _ : state) {
     DonneesTransfert d;
@@ -61,7 +61,7 @@ void Vorandel(benchmark::State& state, const Probleme& p, IssueTransfert attendu
     TransfertCherche c = ChercheTransfert(messages, d);
     benchmark::DoNotOptimize(c.etat.VDEPART);
     messages.Efface();
-    if (c.issue != attendue) state.SkipWithError("unexpected result");
+    if (c.verdict != attendue) state.SkipWithError("unexpected result");
   }
 }
 
@@ -75,11 +75,13 @@ void BM_RisingLongWay(benchmark::State& s) { Solve(s, MonteeGrandArc, true); }
 void BM_CompleteSearchEarthVenus(benchmark::State& s) { Solve(s, TerreVenus(), true); }
 void BM_NoTransferTooShort(benchmark::State& s) { Solve(s, TropCourt, false); }
 void BM_VorandelRisingCase1(benchmark::State& s) {
-  Vorandel(s, Montee, IssueTransfert::ParLaRecherche);
+  Vorandel(s, Montee, VerdictTransfert::ParLaRecherche);
 }
-void BM_VorandelTooShort(benchmark::State& s) { Vorandel(s, TropCourt, IssueTransfert::TropCourt); }
+void BM_VorandelTooShort(benchmark::State& s) {
+  Vorandel(s, TropCourt, VerdictTransfert::TropCourt);
+}
 void BM_VorandelNearlyParabolic(benchmark::State& s) {
-  Vorandel(s, PresqueParabolique, IssueTransfert::ParIzzo);
+  Vorandel(s, PresqueParabolique, VerdictTransfert::ParIzzo);
 }
 
 }  // namespace

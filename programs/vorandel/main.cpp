@@ -197,7 +197,7 @@ void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees
   EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
-    EcrireAucunVoyage(c, et, cherche.issue == IssueTransfert::TropCourt);
+    EcrireAucunVoyage(c, et, cherche.verdict == VerdictTransfert::TropCourt);
     return;
   }
   EcrirePageCasDeVol(c, et);

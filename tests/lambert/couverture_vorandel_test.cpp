@@ -54,11 +54,11 @@ struct Bilan {
     ++problemes;
     TransfertCherche cherche = Cherche(p);
     const EtatTransfert& et = cherche.etat;
-    IssueTransfert issue = cherche.issue;
+    VerdictTransfert verdict = cherche.verdict;
     bool existe = p.T > TempsParabolique(p);
     if (!existe) {
       if (et.trouve && ++faux <= 3) ADD_FAILURE() << "problem " << numero << ": found, none exists";
-      if (issue == IssueTransfert::TropCourt) ++tropCourts;
+      if (verdict == VerdictTransfert::TropCourt) ++tropCourts;
       return;
     }
     ++existants;
@@ -66,7 +66,7 @@ struct Bilan {
       if (++manques <= 3) ADD_FAILURE() << "problem " << numero << " missed";
       return;
     }
-    bool izzo = issue == IssueTransfert::ParIzzo;
+    bool izzo = verdict == VerdictTransfert::ParIzzo;
     (izzo ? parIzzo : parLaRecherche) += 1;
     universel::State depart{U3(et.rd), U3(et.VDEPART)};
     universel::State arrivee = universel::propagate(depart, p.T, MuSoleil);
@@ -81,8 +81,8 @@ struct Bilan {
     if (!(ecart <= tolerance)) {
       if (++faux <= 3)
         ADD_FAILURE() << "problem " << numero << " misses ra by " << ecart << " km (tolerance "
-                      << ToleranceArrivee(et) << "), issue " << static_cast<int>(issue) << ", case "
-                      << et.cas << ", e " << et.e << ", a " << et.a << ", duree "
+                      << ToleranceArrivee(et) << "), verdict " << static_cast<int>(verdict)
+                      << ", case " << et.cas << ", e " << et.e << ", a " << et.a << ", duree "
                       << et.duree_calculee - et.T;
       return;
     }

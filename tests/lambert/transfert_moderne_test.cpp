@@ -122,7 +122,7 @@ TEST(TransfertModerne, AgreesWithTheSearch) {
     if (!TransfertCorrect(r.et)) continue;
     ++compares;
     orbitale::ResultatModerne m = orbitale::TrouveTransfertModerne(r.et, r.et);
-    ASSERT_EQ(m.issue, orbitale::IssueModerne::Trouve);
+    ASSERT_EQ(m.verdict, orbitale::VerdictModerne::Trouve);
     int cas = m.transfert.cas;
     EXPECT_EQ(cas, r.et.cas) << "geometry " << k;
     EXPECT_NEAR(m.transfert.nu, r.et.nu, 1e-6) << "geometry " << k;
