@@ -3,9 +3,14 @@
 // solver (lambert_izzo.h), described in the terms of vorandel's search: the
 // ellipse (a, e), the eccentric anomalies of both ends, the flight time from
 // Kepler's equation, the apsides the arc passes, the angle nu of its empty
-// focus and its flight case 1 to 12.
+// focus and its flight case 1 to 12. And vorandel's whole solution,
+// ChercheTransfert: Euler's parabolic time, the search, then this transfer.
 //
 // Distances in km, times in s, velocities in km/s, angles in radians.
+// Accuracy, measured on 10^4 random problems (tests/lambert/
+// couverture_vorandel_test.cpp): the modern transfers, flown from rd by an
+// independent propagator, arrive within 3.7e-10 of |ra| (2.7e-13 away from
+// e > 0.99); duree agrees with the imposed time to about 1e-11.
 #pragma once
 
 #include "lambert_transfert.h"
