@@ -9,8 +9,9 @@
 // Distances in km, times in s, velocities in km/s, angles in radians.
 // Accuracy, measured on 10^4 random problems (tests/lambert/
 // couverture_vorandel_test.cpp): the modern transfers, flown from rd by an
-// independent propagator, arrive within 3.7e-10 of |ra| (2.7e-13 away from
-// e > 0.99); duree agrees with the imposed time to about 1e-11.
+// independent propagator, arrive within 3.7e-10 of |ra| on ellipses drawn
+// up to e = 0.999, within 1.6e-12 on the other families; duree agrees with
+// the imposed time to about 1e-11.
 #pragma once
 
 #include "lambert_transfert.h"
