@@ -68,9 +68,11 @@ PointTrace PointTraceVrai(const ElementsTrace& el, double angleSideral0, double 
   const double Y = (cw * su + cu * ci * sw) * x + (cu * ci * cw - su * sw) * y;
   const double Z = si * sw * x + si * cw * y;
 
+  const orbitale::PositionGeo geo = orbitale::PositionGeographique(X, Y, Z);
   PointTrace p;
   p.temps = t;
-  orbitale::PositionGeographique(X, Y, Z, p.longitude, p.latitude);
+  p.longitude = geo.longitude;
+  p.latitude = geo.latitude;
   return p;
 }
 
