@@ -31,13 +31,18 @@ double TempsSideralGreenwich82(double jourJulien, double fraction) {
 EtatTerrestre TerrestreDepuisTeme(const Vecteur3& position, const Vecteur3& vitesse,
                                   double jourJulien, double fraction) {
   const double theta = TempsSideralGreenwich82(jourJulien, fraction);
+  // The rate of that angle, rad/s: one turn a UT1 day plus the sidereal
+  // gain of the formula (1.0027379...), which includes the precession.
+  const double t = ((jourJulien - 2451545.0) + fraction) / 36525.0;
+  const double gain =
+      (8640184.812866 + (2 * 0.093104 - 3 * 6.2e-6 * t) * t) / (36525.0 * SecondesParJour);
+  const double omega = DeuxPi / SecondesParJour * (1 + gain);
   const double c = std::cos(theta), s = std::sin(theta);
   EtatTerrestre e;
   e.position =
       Vecteur3(c * position[1] + s * position[2], -s * position[1] + c * position[2], position[3]);
-  e.vitesse =
-      Vecteur3(c * vitesse[1] + s * vitesse[2] + RotationTerre * e.position[2],
-               -s * vitesse[1] + c * vitesse[2] - RotationTerre * e.position[1], vitesse[3]);
+  e.vitesse = Vecteur3(c * vitesse[1] + s * vitesse[2] + omega * e.position[2],
+                       -s * vitesse[1] + c * vitesse[2] - omega * e.position[1], vitesse[3]);
   return e;
 }
 
@@ -63,7 +68,7 @@ PointGeodesique GeodesiqueWgs84(const Vecteur3& r) {
   // tan(beta) = (1 - f) tan(phi). Converges in 2 or 3 turns.
   double beta = std::atan2(z, (1 - f) * p);
   double phi = 0;
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < 20; ++k) {
     const double sb = std::sin(beta), cb = std::cos(beta);
     const double nouveau = std::atan2(z + ep2 * b * sb * sb * sb, p - e2 * a * cb * cb * cb);
     const double ecart = std::fabs(nouveau - phi);

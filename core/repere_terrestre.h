@@ -17,8 +17,6 @@ namespace orbitale {
 // WGS-84 ellipsoid.
 inline constexpr double DemiGrandAxeWgs84 = 6378.137;  // km
 inline constexpr double AplatissementWgs84 = 1.0 / 298.257223563;
-// Earth's rotation rate with respect to the mean equinox, rad/s.
-inline constexpr double RotationTerre = 7.292115146706979e-5;
 
 // Greenwich mean sidereal time, IAU 1982 (Aoki et al. 1982), in radians,
 // [0, 2 pi), at the UT1 Julian day jourJulien + fraction (any split: e.g.
@@ -34,7 +32,8 @@ struct EtatTerrestre {
 
 // A TEME state (km, km/s) at the UT1 Julian day jourJulien + fraction, in the
 // Earth-fixed frame: rotated by the sidereal time, the velocity relative to
-// the rotating Earth (the rotation's share, omega x r, taken away).
+// the rotating Earth (the rotation's share, omega x r, taken away, omega
+// being the rate of the sidereal time above, 7.2921158553e-5 rad/s).
 EtatTerrestre TerrestreDepuisTeme(const Vecteur3& position, const Vecteur3& vitesse,
                                   double jourJulien, double fraction);
 
@@ -47,10 +46,11 @@ struct PointGeodesique {
 };
 
 // The geodetic coordinates on WGS-84 of an Earth-fixed position (km).
-// Bowring's iteration on the parametric latitude (Bowring 1976), to 1e-12
-// rad and 1e-9 km from the centre's neighbourhood out to lunar distances; at
-// the pole axis, latitude +-pi/2 and longitude 0. Agrees with ERFA's
-// eraGc2gd to 1e-12 rad and 1e-9 km (1 micrometre).
+// Bowring's iteration on the parametric latitude (Bowring 1976), carried to
+// convergence: the point lies on the ellipsoid's normal to 1e-12 km. On the
+// polar axis, latitude +-pi/2 and longitude 0. Agrees with ERFA's eraGc2gd
+// to 1e-12 rad and 1e-9 km from a few hundred km below the surface out to
+// the Moon's distance (deeper, ERFA's closed form is the less exact).
 PointGeodesique GeodesiqueWgs84(const Vecteur3& position);
 
 }  // namespace orbitale
