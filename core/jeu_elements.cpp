@@ -210,9 +210,12 @@ std::optional<ErreurLecture> LireLigne1(const Ligne& ligne, JeuElements& jeu) {
   std::string_view jour = SansBlancs(l.Champ(21, 32));
   std::size_t point = jour.find('.');
   std::optional<long long> quantieme = LireEntier(jour.substr(0, point), 3, false);
-  std::optional<double> fraction = point == std::string_view::npos
-                                       ? std::optional<double>(0.0)
-                                       : LireDecimal("0" + std::string(jour.substr(point)), false);
+  std::optional<double> fraction = 0.0;
+  if (point != std::string_view::npos) {
+    std::string decimales = "0";
+    decimales.append(jour.substr(point));
+    fraction = LireDecimal(decimales, false);
+  }
   const int an = static_cast<int>(annee < 57 ? 2000 + annee : 1900 + annee);
   const int joursAnnee = EstBissextile(an) ? 366 : 365;
   if (!l.EnErreur() &&
