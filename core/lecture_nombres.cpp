@@ -85,6 +85,35 @@ double JourJulienDate(int annee, int mois, int jour) {
   return static_cast<double>(numero) - 0.5;
 }
 
+DateUtc DateDepuisJourJulien(double jourJulien, double fraction) {
+  // Whole days and milliseconds since the 0 h before jourJulien + fraction.
+  const double base = std::floor(jourJulien - 0.5);
+  double reste = (jourJulien - 0.5 - base) + fraction;
+  const double jours = std::floor(reste);
+  long long millisecondes = std::llround((reste - jours) * 86400000.0);
+  long long numero = static_cast<long long>(base + jours) + 1;  // Julian day number at noon
+  if (millisecondes >= 86400000LL) {
+    millisecondes -= 86400000LL;
+    ++numero;
+  }
+  // Fliegel and Van Flandern (1968), back from the day number.
+  long long l = numero + 68569;
+  const long long n = 4 * l / 146097;
+  l = l - (146097 * n + 3) / 4;
+  const long long i = 4000 * (l + 1) / 1461001;
+  l = l - 1461 * i / 4 + 31;
+  const long long j = 80 * l / 2447;
+  DateUtc d;
+  d.jour = static_cast<int>(l - 2447 * j / 80);
+  l = j / 11;
+  d.mois = static_cast<int>(j + 2 - 12 * l);
+  d.annee = static_cast<int>(100 * (n - 49) + i + l);
+  d.heure = static_cast<int>(millisecondes / 3600000);
+  d.minute = static_cast<int>(millisecondes / 60000 % 60);
+  d.seconde = static_cast<double>(millisecondes % 60000) / 1000.0;
+  return d;
+}
+
 EpoqueElements EpoqueDepuisJour(int annee, int jour, double fraction) {
   EpoqueElements e;
   e.annee = annee;

@@ -29,6 +29,16 @@ bool EstBissextile(int annee);
 // no check). 1 January 2000 gives 2451544.5.
 double JourJulienDate(int annee, int mois, int jour);
 
+// A UTC calendar date and hour, to the millisecond.
+struct DateUtc {
+  int annee = 0, mois = 0, jour = 0, heure = 0, minute = 0;
+  double seconde = 0;  // [0, 60), rounded to the millisecond
+};
+
+// The calendar date and hour of the Julian day jourJulien + fraction (any
+// split, the fraction of any sign and size), rounded to the millisecond.
+DateUtc DateDepuisJourJulien(double jourJulien, double fraction);
+
 // The epoch fields of a record from a calendar year, a day of the year
 // (1 to 365 or 366) and the fraction of that day [0, 1).
 struct EpoqueElements {
