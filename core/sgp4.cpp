@@ -526,7 +526,8 @@ const char* TexteStatutSgp4(StatutSgp4 statut) {
     case StatutSgp4::SemiLatusRectum: return "paramètre de l'orbite (semi-latus rectum) négatif";
     case StatutSgp4::SousOrbital: return "éléments sous-orbitaux à l'époque";
     case StatutSgp4::Retombe: return "satellite retombé sur la Terre";
-    case StatutSgp4::InstantInvalide: return "instant ou résultat non fini";
+    case StatutSgp4::InstantInvalide:
+      return "instant à plus de 100 ans de l'époque, ou résultat non fini";
   }
   return "statut inconnu";
 }
@@ -683,7 +684,9 @@ EtatSgp4 PropagerSgp4(const ModeleSgp4& m, double t, IntegrateurResonance* integ
     etat.statut = m.statut;
     return etat;
   }
-  if (!Fini(t)) {
+  // Beyond a century the theory means nothing, and the resonance integrator
+  // would take 720-minute steps without end.
+  if (!Fini(t) || std::fabs(t) > MinutesSgp4Max) {
     etat.statut = StatutSgp4::InstantInvalide;
     return etat;
   }

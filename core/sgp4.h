@@ -39,7 +39,7 @@ enum class StatutSgp4 {
   SemiLatusRectum = 4,        // semi-latus rectum negative
   SousOrbital = 5,            // epoch elements sub-orbital: not raised (the revision dropped it)
   Retombe = 6,                // radius below the Earth's equatorial radius: decayed
-  InstantInvalide = 7,        // time not finite, or a result not finite
+  InstantInvalide = 7,  // time not finite or over 100 years from epoch, or a result not finite
 };
 
 // French text of a status, e.g. "excentricité moyenne hors de [-0,001 ; 1[".
@@ -96,6 +96,9 @@ struct EtatSgp4 {
   Vecteur3 vitesse;
   StatutSgp4 statut = StatutSgp4::Correct;
 };
+
+// Time limit either side of the epoch: 100 years, in minutes.
+inline constexpr double MinutesSgp4Max = 100 * 365.25 * 1440;
 
 // The state `minutes` minutes after the epoch (negative before). With an
 // integrator the deep-space resonances go on from where it stopped and it is

@@ -158,7 +158,9 @@ std::string TexteAvertissement(const Calcul& c) {
 }
 
 std::string TexteErreurPropagation(const PositionSatellite& p) {
-  return Format("propagation impossible à %.3f minutes de l'époque : ", p.minutes) +
+  return Format(std::fabs(p.minutes) < 1e9 ? "propagation impossible à %.3f minutes de l'époque : "
+                                           : "propagation impossible à %.6g minutes de l'époque : ",
+                p.minutes) +
          TexteStatutSgp4(p.etat.statut);
 }
 
@@ -300,9 +302,6 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
   c.debut = debut ? *debut : MinutesDepuisEpoque(*c.jeu, *jourJulien, *fraction);
   c.pas = valeurPas.value_or(0);
   c.points = points;
-  if (!std::isfinite(c.debut) || std::fabs(c.debut) > 1e9) {
-    return Usage("instant trop loin de l'époque des éléments");
-  }
 
   if (const std::string a = TexteAvertissement(c); !a.empty()) std::cerr << a.substr(2) << "\n";
   std::string sortie;
@@ -389,10 +388,12 @@ void Dialogue(Console& con) {
     }
     c.debut = MinutesDepuisEpoque(*c.jeu, *jour, *fraction);
   } else {
-    do {
+    while (true) {
       con.write("     Minutes depuis l'époque ? : ");
       c.debut = con.readReal();
-    } while (!(std::fabs(c.debut) <= 1e9));
+      if (std::fabs(c.debut) <= MinutesSgp4Max) break;
+      con.line("     À plus de 100 ans de l'époque : recommencez");
+    }
   }
   double duree = -1;
   while (!(duree >= 0)) {

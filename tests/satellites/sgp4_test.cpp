@@ -187,4 +187,53 @@ TEST_F(Verification, ErrorCodesWhereTheVerificationStops) {
   }
 }
 
+// Out-of-range elements and times: a status, zero vectors, never NaN.
+TEST(Sgp4, StatusForElementsAndTimesOutOfRange) {
+  JeuElements iss;
+  iss.jourJulienEpoque = 2458138.5;
+  iss.fractionEpoque = 0.89808844;
+  iss.moyenMouvement = 15.5419008;
+  iss.excentricite = 0.0003646;
+  iss.inclinaison = 51.6424;
+  iss.bstar = 3.855e-5;
+  const double nan = std::nan("");
+  const struct {
+    const char* quoi;
+    double moyenMouvement, excentricite, minutes;
+    StatutSgp4 initialisation, propagation;
+  } cas[] = {
+      {"good", 15.5419008, 0.0003646, 90, StatutSgp4::Correct, StatutSgp4::Correct},
+      {"no motion", 0, 0.0003646, 0, StatutSgp4::MouvementMoyenNegatif,
+       StatutSgp4::MouvementMoyenNegatif},
+      {"negative motion", -1, 0.0003646, 0, StatutSgp4::MouvementMoyenNegatif,
+       StatutSgp4::MouvementMoyenNegatif},
+      {"hyperbolic", 15.5, 1.2, 0, StatutSgp4::ExcentriciteMoyenne,
+       StatutSgp4::ExcentriciteMoyenne},
+      {"NaN element", nan, 0.0003646, 0, StatutSgp4::InstantInvalide, StatutSgp4::InstantInvalide},
+      {"NaN time", 15.5419008, 0.0003646, nan, StatutSgp4::Correct, StatutSgp4::InstantInvalide},
+      {"a thousand years", 15.5419008, 0.0003646, 1000 * 525960.0, StatutSgp4::Correct,
+       StatutSgp4::InstantInvalide},
+      {"GEO, a thousand years", 1.0027, 0.0001, -1000 * 525960.0, StatutSgp4::Correct,
+       StatutSgp4::InstantInvalide},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    JeuElements jeu = iss;
+    jeu.moyenMouvement = c.moyenMouvement;
+    jeu.excentricite = c.excentricite;
+    const ModeleSgp4 modele = InitialiserSgp4(jeu);
+    EXPECT_EQ(modele.statut, c.initialisation);
+    const EtatSgp4 etat = PropagerSgp4(modele, c.minutes);
+    EXPECT_EQ(etat.statut, c.propagation);
+    for (int i = 1; i <= 3; ++i) {
+      if (etat.statut != StatutSgp4::Correct) {
+        EXPECT_EQ(etat.position[i], 0);
+        EXPECT_EQ(etat.vitesse[i], 0);
+      } else {
+        EXPECT_TRUE(std::isfinite(etat.position[i]) && std::isfinite(etat.vitesse[i]));
+      }
+    }
+  }
+}
+
 }  // namespace
