@@ -178,6 +178,19 @@ std::string Parcourir(const Calcul& c, Action point) {
   return {};
 }
 
+// Why the CSV may not be written there: the element file itself, or an
+// existing file that the user has not said to replace. Empty when it may.
+std::string CsvInterdit(const std::string& csv, const std::string& fichier, bool remplacer) {
+  std::error_code code;
+  if (std::filesystem::equivalent(csv, fichier, code)) {
+    return "le fichier CSV « " + csv + " » est le fichier d'éléments lui-même";
+  }
+  if (!remplacer && std::filesystem::exists(csv, code)) {
+    return "le fichier « " + csv + " » existe déjà (--remplacer pour le remplacer)";
+  }
+  return {};
+}
+
 std::string EcrireCsv(const Calcul& c, const std::string& chemin, long long& lignes) {
   std::ostringstream texte;
   texte << EnteteCsv << '\n';
@@ -200,7 +213,7 @@ const char* const Aide =
     "Usage : satreel\n"
     "        satreel --fichier FICHIER --satellite ID (--date JJMMAAAA --heure HHMMSS | --minutes "
     "M)\n"
-    "                [--duree MIN --pas MIN] [--csv FICHIER]\n"
+    "                [--duree MIN --pas MIN] [--csv FICHIER [--remplacer]]\n"
     "\n"
     "Position (repère TEME, km et km/s), latitude, longitude et altitude (ellipsoïde WGS-84)\n"
     "d'un satellite réel, calculées par SGP4/SDP4 depuis ses éléments orbitaux.\n"
@@ -216,6 +229,7 @@ const char* const Aide =
     "  --csv FICHIER      écrit aussi les points dans un fichier CSV (point décimal), colonnes :\n"
     "                     minutes_depuis_epoque,date,heure,x_km,y_km,z_km,vx_km_s,vy_km_s,\n"
     "                     vz_km_s,latitude_deg,longitude_deg,altitude_km\n"
+    "  --remplacer        remplace le fichier CSV s'il existe déjà (sinon il est laissé tel quel)\n"
     "  --help             ce texte\n"
     "\n"
     "Le mouvement du pôle est négligé et UT1 est pris égal à UTC. Au-delà de 14 jours de\n"
@@ -235,11 +249,16 @@ int Usage(const std::string& message) {
 
 int LigneDeCommande(const std::vector<std::string>& arguments) {
   std::optional<std::string> fichier, satellite, date, heure, minutes, duree, pas, csv;
+  bool remplacer = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     if (a == "--help" || a == "-h") {
       std::cout << Aide;
       return 0;
+    }
+    if (a == "--remplacer") {
+      remplacer = true;
+      continue;
     }
     std::optional<std::string>* cible = a == "--fichier"     ? &fichier
                                         : a == "--satellite" ? &satellite
@@ -262,6 +281,7 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
     return Usage("il faut --date et --heure, ou bien --minutes");
   }
   if (duree.has_value() != pas.has_value()) return Usage("--duree et --pas vont ensemble");
+  if (remplacer && !csv) return Usage("--remplacer ne sert qu'avec --csv");
 
   auto reel = [](const std::string& texte) { return LireDecimal(SansBlancs(texte), true); };
   std::optional<double> jourJulien, fraction, debut, valeurDuree, valeurPas;
@@ -289,6 +309,9 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
 
   Fichier f = LireFichierElements(*fichier);
   if (!f.erreur.empty()) return Echec(f.erreur);
+  if (csv) {
+    if (const std::string e = CsvInterdit(*csv, *fichier, remplacer); !e.empty()) return Echec(e);
+  }
   Calcul c;
   c.jeu = ChercherSatellite(f.jeux, *satellite);
   if (c.jeu == nullptr) {
@@ -432,7 +455,16 @@ void Dialogue(Console& con) {
   if (erreur.empty()) {
     con.write("     Fichier CSV à écrire (Entrée pour aucun) ? : ");
     const std::string csv(SansBlancs(con.readLine()));
-    if (!csv.empty()) {
+    bool ecrire = !csv.empty();
+    if (ecrire && !CsvInterdit(csv, chemin, true).empty()) {
+      con.line("     " + CsvInterdit(csv, chemin, true));
+      ecrire = false;
+    } else if (ecrire && !CsvInterdit(csv, chemin, false).empty()) {
+      con.write("     Le fichier existe déjà : le remplacer (o/n) ? ");
+      const char reponse = con.readChar();
+      ecrire = reponse == 'o' || reponse == 'O';
+    }
+    if (ecrire) {
       long long lignes = 0;
       const std::string e = EcrireCsv(c, csv, lignes);
       con.line(e.empty()

@@ -169,6 +169,7 @@ TEST(Satreel, UsageFileSatelliteAndPropagationErrors) {
               "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534\n"
               "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708\n");
   const std::string f = Exemple;
+  const std::string existant = Fichier("existant.csv", "à garder\n");
   const struct {
     std::vector<std::string> arguments;
     std::string message;  // the whole standard error
@@ -199,6 +200,12 @@ TEST(Satreel, UsageFileSatelliteAndPropagationErrors) {
       {{"--fichier", mauvais, "--satellite", "iss", "--minutes", "0"},
        "satreel : fichier « " + mauvais +
            " » illisible : ligne 3, colonne 69 : somme de contrôle fausse : 4 calculée, 5 lue\n"},
+      {{"--fichier", f, "--satellite", "iss", "--minutes", "0", "--csv", existant},
+       "satreel : le fichier « " + existant + " » existe déjà (--remplacer pour le remplacer)\n"},
+      {{"--fichier", f, "--satellite", "iss", "--minutes", "0", "--csv", f, "--remplacer"},
+       "satreel : le fichier CSV « " + f + " » est le fichier d'éléments lui-même\n"},
+      {{"--fichier", f, "--satellite", "iss", "--minutes", "0", "--remplacer"},
+       "satreel : --remplacer ne sert qu'avec --csv\nEssayez « satreel --help ».\n"},
       {{"--fichier", f, "--satellite", "sputnik", "--minutes", "0"},
        "satreel : satellite « sputnik » absent du fichier « " + f + " »\n"},
       {{"--fichier", retombe, "--satellite", "28872", "--minutes", "0", "--duree", "60", "--pas",
@@ -213,6 +220,12 @@ TEST(Satreel, UsageFileSatelliteAndPropagationErrors) {
     EXPECT_EQ(r.err, c.message);
     EXPECT_EQ(r.out, "");
   }
+  EXPECT_EQ(Lire(existant), "à garder\n");
+  EXPECT_EQ(Satreel({"--fichier", f, "--satellite", "iss", "--minutes", "0", "--csv", existant,
+                     "--remplacer"})
+                .status,
+            0);
+  EXPECT_EQ(splitLines(Lire(existant)).size(), 2u);
 }
 
 // The dialog: prompts with their echoed answers, a refused file, satellite,
