@@ -2,15 +2,9 @@
 
 #include <cmath>
 
+#include "constantes.h"
+
 namespace orbitale {
-
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-constexpr double DeuxPi = 2 * Pi;
-constexpr double SecondesParJour = 86400.0;
-
-}  // namespace
 
 double TempsSideralGreenwich82(double jourJulien, double fraction) {
   // GMST = 24110.54841 s + 8640184.812866 s T + 0.093104 s T^2 - 6.2e-6 s T^3

@@ -7,14 +7,13 @@
 
 #include <cmath>
 
+#include "constantes.h"
 #include "repere_terrestre.h"
 
 namespace orbitale {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double DeuxPi = 2 * Pi;
 constexpr double DegreEnRadian = Pi / 180;
 constexpr double X2o3 = 2.0 / 3.0;
 

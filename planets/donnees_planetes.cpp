@@ -5,6 +5,8 @@
 // giant planets.
 #include "modele_planetes.h"
 
+namespace orbitale {
+
 namespace {
 
 // Argument of the great inequality (about 5 Jupiter periods = 2 Saturne
@@ -153,3 +155,5 @@ const DonneesPlanete Planetes[8] = {
 }  // namespace
 
 const DonneesPlanete& DonneesDePlanete(int numero) { return Planetes[numero - 1]; }
+
+}  // namespace orbitale

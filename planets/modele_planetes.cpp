@@ -5,14 +5,17 @@
 
 #include <cmath>
 
+#include "constantes.h"
+#include "kepler.h"
+
+namespace orbitale {
+
 namespace {
 
-// pi and 2 pi as the suite's 48-bit reals hold them.
-constexpr double Pi = 3.14159265359;
-constexpr double DeuxPi = 6.28318530718;
-constexpr double UniteAstronomique = 149597893.0;  // km
-constexpr double SecondesParJour = 86400.0;
-constexpr int IterationsKepler = 10;
+// The model's arithmetic uses pi as the suite's 48-bit reals hold it.
+constexpr double Pi = Pi48;
+constexpr double DeuxPi = DeuxPi48;
+constexpr int SubstitutionsKeplerPlanetes = 10;
 
 // c0 + t (c1 + t (c2 + t c3)), from the inside out.
 double ValeurPolynome(const Polynome& c, double t) {
@@ -57,7 +60,7 @@ double Inclinaison(double s) {
 
 // Latitude of the position r: arctan(z / rho), rho the distance to the axis
 // (+-pi/2 on the axis itself).
-double Latitude(const Vecteur3& r) {
+double LatitudeHeliocentrique(const Vecteur3& r) {
   double rho = std::sqrt(r[1] * r[1] + r[2] * r[2]);
   if (rho == 0) return r[3] > 0 ? Pi / 2 : (r[3] < 0 ? -Pi / 2 : 0.0);
   return std::atan(r[3] / rho);
@@ -68,14 +71,6 @@ double AnomalieMoyenne(double D) {
   double M = D - DeuxPi * std::trunc(D / 2 / Pi);
   if (M < 0) M = M + DeuxPi;
   return M;
-}
-
-// Ten substitutions E = M + e sin E from the start value, with no test of
-// convergence (the error shrinks by a factor e at each one).
-double AnomalieExcentrique(double M, double e, double depart) {
-  double E = depart;
-  for (int n = 0; n < IterationsKepler; ++n) E = M + e * std::sin(E);
-  return E;
 }
 
 // Elements of the planet at t millennia (J2000 day d): mean elements, the
@@ -118,7 +113,9 @@ ParametresOrbitaux ElementsALaDate(const DonneesPlanete& planete, double t, doub
 
   if (pert) lambda = lambda + ValeurTermes(pert->lambda, X);
   double M = AnomalieMoyenne(lambda - varpi);
-  par.fi = AnomalieExcentrique(M, par.e, fiDepart);
+  // Ten substitutions leave at most 2 e^10 (see kepler.h): 2.7e-7 rad for
+  // Mercure (e = 0.206), 1e-10 for Mars, below 1e-12 for the others.
+  par.fi = SubstitutionsKepler(M, par.e, fiDepart, SubstitutionsKeplerPlanetes);
 
   // Time to the next perihelion: (2 pi - M') / n with M' = E - e sin E and
   // n = sqrt(mu / a^3), in days.
@@ -133,10 +130,13 @@ EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double t, double d, dou
                           double fiDepart) {
   EtatPlanete etat;
   etat.par = ElementsALaDate(planete, t, d, mu, fiDepart);
-  Vecteur3 P, Q, normale;
-  RVDepuisParametres(mu, etat.par, P, Q, normale, etat.r, etat.v);
+  EtatSurOrbite s = RVDepuisParametres(mu, etat.par);
+  etat.r = s.r;
+  etat.v = s.V;
   etat.longitude = AngleQuadrant(etat.r[1], etat.r[2]);
-  etat.latitude = planete.terre ? 0 : Latitude(etat.r);
+  etat.latitude = planete.terre ? 0 : LatitudeHeliocentrique(etat.r);
   etat.joursJ2000 = d;
   return etat;
 }
+
+}  // namespace orbitale

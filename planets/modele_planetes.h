@@ -1,13 +1,14 @@
 // The algorithm of the planet model and the data that set one planet apart
 // from another (coefficient tables, long-period terms, the Earth's rules,
-// the wording of the printed block). Inside the planet library only.
+// the wording of the printed block). Inside the planet library and its
+// printed blocks only.
 #pragma once
-
-#include <string>
 
 #include "parametres_orbitaux.h"
 #include "planetes.h"
 #include "vecteurs.h"
+
+namespace orbitale {
 
 // c0 + c1 t + c2 t^2 + c3 t^3, t in Julian millennia from J2000.
 struct Polynome {
@@ -45,19 +46,9 @@ struct DonneesPlanete {
 // Table of planet n (1..8, the order of NomsPlanetes).
 const DonneesPlanete& DonneesDePlanete(int numero);
 
-// What one evaluation of the model gives.
-struct EtatPlanete {
-  ParametresOrbitaux par;  // a km, e, i, w, W, fi rad, tp J2000 day
-  Vecteur3 r, v;           // km, km/s
-  double longitude = 0;    // heliocentric longitude L, rad, [0, 2 pi)
-  double latitude = 0;     // heliocentric latitude B, rad
-  double joursJ2000 = 0;   // the date of the evaluation
-};
-
-// The model at t millennia (J2000 day d), Kepler's iteration started at fiDepart.
+// The model at t millennia (J2000 day d), Kepler's substitutions started at
+// fiDepart.
 EtatPlanete EvaluePlanete(const DonneesPlanete& planete, double millenaires, double joursJ2000,
                           double mu, double fiDepart);
 
-// The planet's block in the given layout; `date` is printed as typed.
-void EcritBlocPlanete(Console& console, const DonneesPlanete& planete, Disposition disposition,
-                      const std::string& date, const EtatPlanete& etat);
+}  // namespace orbitale

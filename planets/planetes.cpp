@@ -1,28 +1,11 @@
-// The eight planet operations: one date conversion, one evaluation of the
-// model, and the printed block on request.
+// The eight planet operations: one date conversion and one evaluation of
+// the model.
 #include "planetes.h"
-
-#include <utility>
 
 #include "dates.h"
 #include "modele_planetes.h"
 
-namespace {
-
-void Caracteristiques(int numero, Console& console, std::string date, std::string heure, double mu,
-                      int affichage, Disposition disposition, ParametresOrbitaux& par, Vecteur3& r,
-                      Vecteur3& v) {
-  double millenaires, siecles, joursJ2000, jourJulien;
-  JoursDepuisDate(date, heure, millenaires, siecles, joursJ2000, jourJulien);
-  const DonneesPlanete& planete = DonneesDePlanete(numero);
-  EtatPlanete etat = EvaluePlanete(planete, millenaires, joursJ2000, mu, par.fi);
-  par = etat.par;
-  r = etat.r;
-  v = etat.v;
-  if (affichage == 1) EcritBlocPlanete(console, planete, disposition, date, etat);
-}
-
-}  // namespace
+namespace orbitale {
 
 int NumeroPlanete(std::string_view nom) {
   for (std::size_t n = 0; n < NomsPlanetes.size(); ++n)
@@ -30,66 +13,61 @@ int NumeroPlanete(std::string_view nom) {
   return 0;
 }
 
-void CaracteristiquesPlanete(int numero, Console& console, std::string date, std::string heure,
-                             double mu, int affichage, Disposition disposition,
-                             ParametresOrbitaux& par, Vecteur3& r, Vecteur3& v) {
-  if (numero < 1 || numero > 8) return;
-  Caracteristiques(numero, console, std::move(date), std::move(heure), mu, affichage, disposition,
-                   par, r, v);
+std::optional<EtatPlanete> EtatPlaneteAuJour(int numero, double joursJ2000, double mu,
+                                             double fiDepart) {
+  if (numero < 1 || numero > 8) return std::nullopt;
+  // Julian millennia as JoursDepuisDate forms them.
+  return EvaluePlanete(DonneesDePlanete(numero), joursJ2000 / 365250.0, joursJ2000, mu, fiDepart);
 }
 
-void CaracteristiquesMercure(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(1, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
+std::optional<EtatPlanete> CaracteristiquesPlanete(int numero, std::string_view date,
+                                                   std::string_view heure, double mu,
+                                                   double fiDepart) {
+  if (numero < 1 || numero > 8) return std::nullopt;
+  JoursJuliens jj = JoursDepuisDate(date, heure);
+  return EvaluePlanete(DonneesDePlanete(numero), jj.millenaires, jj.joursJ2000, mu, fiDepart);
 }
 
-void CaracteristiquesVenus(Console& console, std::string date, std::string heure, double mu,
-                           int affichage, Disposition disposition, ParametresOrbitaux& par,
-                           Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(2, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
+namespace {
+
+EtatPlanete Caracteristiques(int numero, std::string_view date, std::string_view heure, double mu,
+                             double fiDepart) {
+  return *CaracteristiquesPlanete(numero, date, heure, mu, fiDepart);
 }
 
-void CaracteristiquesTerre(Console& console, std::string date, std::string heure, double mu,
-                           int affichage, Disposition disposition, ParametresOrbitaux& par,
-                           Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(3, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
+}  // namespace
+
+EtatPlanete CaracteristiquesMercure(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart) {
+  return Caracteristiques(1, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesVenus(std::string_view date, std::string_view heure, double mu,
+                                  double fiDepart) {
+  return Caracteristiques(2, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesTerre(std::string_view date, std::string_view heure, double mu,
+                                  double fiDepart) {
+  return Caracteristiques(3, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesMars(std::string_view date, std::string_view heure, double mu,
+                                 double fiDepart) {
+  return Caracteristiques(4, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesJupiter(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart) {
+  return Caracteristiques(5, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesSaturne(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart) {
+  return Caracteristiques(6, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesUranus(std::string_view date, std::string_view heure, double mu,
+                                   double fiDepart) {
+  return Caracteristiques(7, date, heure, mu, fiDepart);
+}
+EtatPlanete CaracteristiquesNeptune(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart) {
+  return Caracteristiques(8, date, heure, mu, fiDepart);
 }
 
-void CaracteristiquesMars(Console& console, std::string date, std::string heure, double mu,
-                          int affichage, Disposition disposition, ParametresOrbitaux& par,
-                          Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(4, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
-}
-
-void CaracteristiquesJupiter(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(5, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
-}
-
-void CaracteristiquesSaturne(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(6, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
-}
-
-void CaracteristiquesUranus(Console& console, std::string date, std::string heure, double mu,
-                            int affichage, Disposition disposition, ParametresOrbitaux& par,
-                            Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(7, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
-}
-
-void CaracteristiquesNeptune(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v) {
-  Caracteristiques(8, console, std::move(date), std::move(heure), mu, affichage, disposition, par,
-                   r, v);
-}
+}  // namespace orbitale

@@ -1,56 +1,43 @@
 // Analytic model of the eight major planets (Mercure to Neptune).
 //
 // For a date and hour each operation gives the planet's heliocentric
-// orbital elements, its position and velocity, and the J2000 day of its next
-// perihelion passage; on request it prints the planet's block on the console.
-// One algorithm serves the eight planets: mean elements as cubic polynomials
-// of the time in Julian millennia from J2000 (mean longitude, e cos and
-// e sin of the longitude of perihelion, sin(i/2) cos and sin of the node),
+// orbital elements, its position and velocity, its heliocentric longitude
+// and latitude, and the J2000 day of its next perihelion passage. One
+// algorithm serves the eight planets: mean elements as cubic polynomials of
+// the time in Julian millennia from J2000 (mean longitude, e cos and e sin
+// of the longitude of perihelion, sin(i/2) cos and sin of the node),
 // long-period terms of the Jupiter-Saturne and Uranus-Neptune pairs, and
-// Kepler's equation. The polynomial mean longitudes include general
-// precession, so the elements and vectors are referred to the mean ecliptic
-// and equinox of the date (the programs call this frame "repere j2000").
+// Kepler's equation by 10 substitutions. The polynomial mean longitudes
+// include general precession, so the elements and vectors are referred to
+// the mean ecliptic and equinox of the date (the programs call this frame
+// "repere j2000"). The model prints nothing: the printed blocks of ephemeri
+// and vorandel are in blocs_planetes.h.
 //
-// How to call an operation:
+// Accuracy, largest differences from ERFA's eraPlan94 from 1950 to 2050
+// (ERFA's positions rotated to the mean ecliptic and equinox of the date):
 //
-//   ParametresOrbitaux par;          // cleared: Kepler starts from E = 0
-//   Vecteur3 r, v;
-//   CaracteristiquesMars(console, "15052026", "000000", 1.3271244e11,
-//                        1, Disposition::B, par, r, v);
+//   planet    longitude  latitude  distance (relative)
+//   Mercure   0.0068 deg 0.0008 deg 3.1e-5
+//   Venus     0.0177     0.0519     1.3e-4
+//   Terre     0.0080     0.0000     5.1e-5
+//   Mars      0.0392     0.0011     1.9e-4
+//   Jupiter   0.1286     0.0025     9.7e-4
+//   Saturne   0.2836     0.0117     4.1e-3
+//   Uranus    0.1761     0.0067     2.7e-3
+//   Neptune   0.0547     0.0017     1.9e-3
 //
-//  - date, heure: the texts as typed (DDMMYYYY, HHMMSS), not checked; the
-//    date text is printed back as given.
-//  - mu: the Sun's gravitational parameter in km^3/s^2 (ephemeri passes
-//    1.3272e11, vorandel 1.3271244e11).
-//  - affichage: the block is printed when it equals 1, and not otherwise;
-//    par, r and v are filled in both cases.
-//  - disposition: the layout of the printed block. Disposition::A is the
-//    ephemeris layout (17-column reals), Disposition::B the transfer layout
-//    (fixed-point figures, r in millions of km). Vénus has a single layout:
-//    it prints layout A whichever is asked, so vorandel simply passes B for
-//    every planet.
-//  - par (in and out): par.fi on entry is the start value of the Kepler
-//    iteration; on return a (km), e, i, w (argument of perihelion), W (node
-//    longitude), fi (eccentric anomaly), all angles in radians, and tp (next
-//    perihelion passage, J2000 day).
-//  - r (km), v (km/s): heliocentric position and velocity.
-//
-// A planet chosen by its number 1..8 (the order of NomsPlanetes) is served by
-// CaracteristiquesPlanete(numero, ...), which calls the operation of that
-// planet.
+// How it works and how it was measured: docs/planets.md (test
+// planetes_erfa_test).
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "parametres_orbitaux.h"
 #include "vecteurs.h"
 
-class Console;
-
-// Layout of the printed block: A for ephemeri, B for vorandel (see above).
-enum class Disposition { A, B };
+namespace orbitale {
 
 // The planet names of the menus, numbered 1 to 8 (NomsPlanetes[0] is planet 1).
 inline constexpr std::array<std::string_view, 8> NomsPlanetes = {
@@ -60,33 +47,49 @@ inline constexpr std::array<std::string_view, 8> NomsPlanetes = {
 // or 0 when no name matches.
 int NumeroPlanete(std::string_view nom);
 
-// The eight operations; all take the same arguments (see above).
-void CaracteristiquesMercure(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v);
-void CaracteristiquesVenus(Console& console, std::string date, std::string heure, double mu,
-                           int affichage, Disposition disposition, ParametresOrbitaux& par,
-                           Vecteur3& r, Vecteur3& v);
-void CaracteristiquesTerre(Console& console, std::string date, std::string heure, double mu,
-                           int affichage, Disposition disposition, ParametresOrbitaux& par,
-                           Vecteur3& r, Vecteur3& v);
-void CaracteristiquesMars(Console& console, std::string date, std::string heure, double mu,
-                          int affichage, Disposition disposition, ParametresOrbitaux& par,
-                          Vecteur3& r, Vecteur3& v);
-void CaracteristiquesJupiter(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v);
-void CaracteristiquesSaturne(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v);
-void CaracteristiquesUranus(Console& console, std::string date, std::string heure, double mu,
-                            int affichage, Disposition disposition, ParametresOrbitaux& par,
-                            Vecteur3& r, Vecteur3& v);
-void CaracteristiquesNeptune(Console& console, std::string date, std::string heure, double mu,
-                             int affichage, Disposition disposition, ParametresOrbitaux& par,
-                             Vecteur3& r, Vecteur3& v);
+// What one evaluation of the model gives.
+struct EtatPlanete {
+  // a km, e, i, w (argument of perihelion), W (node), fi (eccentric anomaly)
+  // rad, tp (next perihelion passage) J2000 day.
+  ParametresOrbitaux par;
+  Vecteur3 r;             // heliocentric position, km
+  Vecteur3 v;             // heliocentric velocity, km/s
+  double longitude = 0;   // heliocentric longitude, rad, [0, 2 pi)
+  double latitude = 0;    // heliocentric latitude, rad (0 for the Earth)
+  double joursJ2000 = 0;  // the date of the evaluation, J2000 day
+};
 
-// The operation of planet `numero` (1..8); a number outside 1..8 does nothing.
-void CaracteristiquesPlanete(int numero, Console& console, std::string date, std::string heure,
-                             double mu, int affichage, Disposition disposition,
-                             ParametresOrbitaux& par, Vecteur3& r, Vecteur3& v);
+// Planet `numero` (1..8, the order of NomsPlanetes) at the J2000 day
+// `joursJ2000`, around a Sun of gravitational parameter mu (km^3/s^2:
+// ephemeri passes MuSoleilEphemerides, vorandel MuSoleilTransfert).
+// `fiDepart` (rad) starts Kepler's substitutions: 0 in ephemeri; vorandel
+// starts the arrival planet from the departure planet's E. No state for a
+// number outside 1..8.
+std::optional<EtatPlanete> EtatPlaneteAuJour(int numero, double joursJ2000, double mu,
+                                             double fiDepart = 0);
+
+// The same at a date and hour typed as texts (DDMMYYYY, HHMMSS; not checked,
+// read by JoursDepuisDate).
+std::optional<EtatPlanete> CaracteristiquesPlanete(int numero, std::string_view date,
+                                                   std::string_view heure, double mu,
+                                                   double fiDepart = 0);
+
+// The eight operations, one per planet, as CaracteristiquesPlanete.
+EtatPlanete CaracteristiquesMercure(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart = 0);
+EtatPlanete CaracteristiquesVenus(std::string_view date, std::string_view heure, double mu,
+                                  double fiDepart = 0);
+EtatPlanete CaracteristiquesTerre(std::string_view date, std::string_view heure, double mu,
+                                  double fiDepart = 0);
+EtatPlanete CaracteristiquesMars(std::string_view date, std::string_view heure, double mu,
+                                 double fiDepart = 0);
+EtatPlanete CaracteristiquesJupiter(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart = 0);
+EtatPlanete CaracteristiquesSaturne(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart = 0);
+EtatPlanete CaracteristiquesUranus(std::string_view date, std::string_view heure, double mu,
+                                   double fiDepart = 0);
+EtatPlanete CaracteristiquesNeptune(std::string_view date, std::string_view heure, double mu,
+                                    double fiDepart = 0);
+
+}  // namespace orbitale

@@ -14,6 +14,8 @@
 
 #include "trace_au_sol.h"
 
+using orbitale::PointTrace;
+
 inline constexpr int LargeurCarte = 544;
 inline constexpr int HauteurCarte = 221;
 

@@ -14,6 +14,8 @@
 
 #include "trace_au_sol.h"
 
+using orbitale::PointTrace;
+
 class Dialogues;
 class QWidget;
 

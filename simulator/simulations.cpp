@@ -5,6 +5,8 @@
 
 #include "bibliotheque_tempo.h"
 
+using orbitale::TraceAuSol;
+
 const QString TitreSimulationPersonnelle = "Satellite personnel";
 
 namespace {

@@ -7,6 +7,9 @@
 
 #include "trace_au_sol.h"
 
+using orbitale::ElementsTrace;
+using orbitale::PointTrace;
+
 class BibliothequeTempo;
 
 // One orbit to simulate: elements in km and degrees, the instant of a perigee

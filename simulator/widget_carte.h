@@ -10,6 +10,8 @@
 
 #include "trace_au_sol.h"
 
+using orbitale::PointTrace;
+
 // Colours of the map, from the 16-colour palette of the old display adapters.
 namespace CouleursCarte {
 inline const QColor Mer{0, 0, 128};       // navy

@@ -3,12 +3,13 @@
 // all (the complete search scans every case in vain).
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "console.h"
+#include "constantes.h"
 #include "dates.h"
+#include "lambert_recherche.h"
+#include "messages.h"
 #include "planetes.h"
-#include "recherche.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -24,32 +25,26 @@ const Probleme TropCourt{Montee.rd, Montee.ra, 10 * 86400.0};
 
 // The Earth on 15 May 2026 and Venus on 1 December 2026.
 Probleme TerreVenus() {
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out);
-  ParametresOrbitaux planete;
   Probleme p;
-  Vecteur3 v;
-  CaracteristiquesTerre(c, "15052026", "000000", MuSoleil, 0, Disposition::B, planete, p.rd, v);
-  CaracteristiquesVenus(c, "01122026", "000000", MuSoleil, 0, Disposition::B, planete, p.ra, v);
+  EtatPlanete terre = CaracteristiquesTerre("15052026", "000000", MuSoleilTransfert);
+  p.rd = terre.r;
+  p.ra = CaracteristiquesVenus("01122026", "000000", MuSoleilTransfert, terre.par.fi).r;
   p.T = (JourJ2000("01122026", "000000") - JourJ2000("15052026", "000000")) * 86400;
   return p;
 }
 
 void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
+  MessagesCollectes messages;
   for (auto _ : state) {
     EtatTransfert et;
     et.rd = p.rd;
     et.ra = p.ra;
     et.T = p.T;
-    GeometrieTransfert(console, et);
-    bool trouve = RayonArrivee(et) > RayonDepart(et) ? CasMontee(console, et, nullptr)
-                                                     : CasDescente(console, et, nullptr);
+    GeometrieTransfert(messages, et);
+    bool trouve =
+        RayonArrivee(et) > RayonDepart(et) ? CasMontee(messages, et) : CasDescente(messages, et);
     benchmark::DoNotOptimize(et.VDEPART);
-    out.str("");
+    messages.Efface();
     if (trouve != attendu) state.SkipWithError("unexpected result");
   }
 }

@@ -3,26 +3,30 @@
 #include <benchmark/benchmark.h>
 #include <erfa.h>
 
-#include <sstream>
-
-#include "console.h"
+#include "constantes.h"
 #include "planetes.h"
+
+using namespace orbitale;
 
 namespace {
 
 void ModelePlanete(benchmark::State& state) {
   const int numero = static_cast<int>(state.range(0));
-  std::istringstream entree;
-  std::ostringstream sortie;
-  Console console(entree, sortie);
-  ParametresOrbitaux par;
-  Vecteur3 r, v;
   for (auto _ : state) {
-    par.fi = 0;  // the cold start of a fresh record, as in ephemeri
-    CaracteristiquesPlanete(numero, console, "15052026", "000000", 1.3272e11, 0, Disposition::A,
-                            par, r, v);
-    benchmark::DoNotOptimize(r);
-    benchmark::DoNotOptimize(v);
+    // The cold start of ephemeri: Kepler's substitutions from E = 0.
+    auto etat = CaracteristiquesPlanete(numero, "15052026", "000000", MuSoleilEphemerides, 0);
+    benchmark::DoNotOptimize(etat);
+  }
+}
+
+// The same at a J2000 day, as a batch caller does (no date text to read).
+void ModelePlaneteAuJour(benchmark::State& state) {
+  const int numero = static_cast<int>(state.range(0));
+  double jour = 9630.5;  // 15 May 2026 at 0 h
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(jour);
+    auto etat = EtatPlaneteAuJour(numero, jour, MuSoleilEphemerides, 0);
+    benchmark::DoNotOptimize(etat);
   }
 }
 
@@ -41,4 +45,5 @@ void ErfaPlan94(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ModelePlanete)->DenseRange(1, 8);
+BENCHMARK(ModelePlaneteAuJour)->DenseRange(1, 8);
 BENCHMARK(ErfaPlan94)->DenseRange(1, 8);

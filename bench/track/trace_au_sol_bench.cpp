@@ -3,6 +3,8 @@
 
 #include "trace_au_sol.h"
 
+using namespace orbitale;
+
 namespace {
 
 // A whole track: the largest point count, on a strongly elliptical orbit.

@@ -10,6 +10,9 @@
 #include "controles_saisie.h"
 #include "date_calendaire.h"
 #include "dates.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
@@ -19,16 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ControleDate(date);
   ControleHeure(heure);
-  double millenaires, siecles, jours, julien;
-  JoursDepuisDate(date, heure, millenaires, siecles, jours, julien);
+  double jours = JoursDepuisDate(date, heure).joursJ2000;
   if (!std::isfinite(jours)) __builtin_trap();
   std::istringstream in;
   std::ostringstream out;
   Console console(in, out);
-  double angle = HeureSiderale(console, date, heure, 1);
+  double angle = HeureSiderale(date, heure);
   if (!(angle >= 0 && angle < 6.2832)) __builtin_trap();
-  DateCalendaire d;
-  DateDepuisJours(jours, d);
+  EcrireHeureSiderale(console, AngleSideralDegres(jours));
+  if (auto d = DateDepuisJours(jours))
+    if (d->annee < PremiereAnneeTable || d->annee > DerniereAnneeTable) __builtin_trap();
   EcrireLigneInstant(console, jours);
   return 0;
 }

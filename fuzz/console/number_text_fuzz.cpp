@@ -8,6 +8,8 @@
 #include "console.h"
 #include "number_text.h"
 
+using namespace orbitale;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   parseReal(text);

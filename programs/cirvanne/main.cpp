@@ -1,13 +1,14 @@
 // cirvanne: the three fundamental vectors of an Earth orbit (angular
 // momentum, eccentricity vector, node vector) from a position and a velocity.
-#include <numbers>
-
 #include "console.h"
+#include "constantes.h"
 #include "vecteurs.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double UnSurMuTerre = 1.0 / 398600;  // s^2/km^3
+constexpr double UnSurMuTerre = 1.0 / MuTerre;  // s^2/km^3
 const Vecteur3 K(0, 0, 1);
 
 struct Etat {
@@ -63,7 +64,7 @@ void AfficheVecteurNodal(Console& c, Etat& s) {
   if (Norme(s.h) == 0) {
     c.line("non définie (moment cinétique nul)");
   } else {
-    double i = ArcCos(ProduitScalaire(K, s.h) / Norme(s.h)) * 180 / std::numbers::pi;
+    double i = ArcCos(ProduitScalaire(K, s.h) / Norme(s.h)) * 180 / Pi;
     c.writeFixed(i, 7, 3).newline();
   }
   EcrireComposantes(c, "n", s.n, 7, 5);

@@ -2,29 +2,26 @@
 // heliocentric orbit, its position given by an anomaly or a time since
 // perihelion (Kepler's equation).
 #include <cmath>
-#include <numbers>
 
 #include "console.h"
+#include "constantes.h"
 #include "dialogue_elements.h"
+#include "kepler.h"
 #include "parametres_orbitaux.h"
 #include "vecteurs.h"
 
+using namespace orbitale;
+
 namespace {
 
-constexpr double MuSoleil = 132712440000;  // km^3/s^2
-constexpr double Pi = std::numbers::pi;
-constexpr int IterationsKepler = 1000;
+// The heliocentric orbits of this program: MuSoleilTransfert (13.271244e10).
+constexpr double MuSoleil = MuSoleilTransfert;
+// Kepler's equation by 1000 substitutions, the program's rule (0.147 degree
+// short at e = 0.999, M = 0.01 degree: see kepler.h).
+constexpr int SubstitutionsKeplerDorvasse = 1000;
 
 // Orbital period in days.
-double Periode(double a) { return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / 86400; }
-
-// Kepler's equation E = M + e sin E by fixed-point iteration from `depart`,
-// a fixed number of times (it converges for 0 <= e < 1).
-double ResoutKepler(double M, double e, double depart) {
-  double Ea = depart;
-  for (int k = 0; k < IterationsKepler; ++k) Ea = M + e * std::sin(Ea);
-  return Ea;
-}
+double Periode(double a) { return 2 * Pi * std::sqrt(a * a * a / MuSoleil) / SecondesParJour; }
 
 // Eccentric anomaly in degrees from the true anomaly in degrees:
 // cos E = (cos v + e) / (1 + e cos v), E on the same half of the orbit as v.
@@ -53,12 +50,13 @@ double LirePosition(Console& c, double e, double T) {
     case 3: {
       c.write("   Temps de vol, en jours décimaux, depuis le périgée Temps = ");
       double t = c.readReal();
-      return RadiansVersDegres(ResoutKepler((t * 2 * Pi) / T, e, 0));
+      return RadiansVersDegres(
+          SubstitutionsKepler((t * 2 * Pi) / T, e, 0, SubstitutionsKeplerDorvasse));
     }
     case 4: {
       c.write("   Anomalie moyenne en degrés = ");
       double M = DegresVersRadians(c.readReal());
-      return RadiansVersDegres(ResoutKepler(M, e, M));
+      return RadiansVersDegres(SubstitutionsKepler(M, e, M, SubstitutionsKeplerDorvasse));
     }
     default: return 0;
   }
@@ -85,7 +83,7 @@ void Dialogue(Console& c) {
   c.line("                 VOICI LES RESULTATS").newline(2);
   c.waitKey();
 
-  AfficheEtat(c, CalculeEtat(MuSoleil, el));
+  EcrireEtat(c, EtatArrondi(MuSoleil, el));
   c.newline();
   c.line("    *****    RENSEIGNEMENTS COMPLEMENTAIRES      *******").newline();
   c.write("    Anomalie de la position en degrés: fi =");

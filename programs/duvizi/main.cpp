@@ -5,6 +5,8 @@
 #include "dates.h"
 #include "trace_au_sol.h"
 
+using namespace orbitale;
+
 namespace {
 
 struct DonneesTrace {
@@ -15,7 +17,7 @@ struct DonneesTrace {
 };
 
 // One pass of the data entry; true when the user confirmed it.
-bool SaisirDonnees(Console& c, DonneesTrace& d) {
+bool LireDonnees(Console& c, DonneesTrace& d) {
   c.line("             DONNEZ LES PARAMETRES ORBITAUX");
   c.line("             PRENEZ LES PRECAUTIONS SUIVANTES:");
   c.line("                  DISTANCES EN KM");
@@ -70,9 +72,9 @@ void EcrirePoint(Console& c, const PointTrace& p) {
 void Dialogue(Console& c) {
   c.clear();
   DonneesTrace d;
-  while (!SaisirDonnees(c, d) || !DonneesUtilisables(c, d)) {
+  while (!LireDonnees(c, d) || !DonneesUtilisables(c, d)) {
   }
-  const double angleSideral0 = HeureSiderale(c, d.date, d.heure, 0);
+  const double angleSideral0 = HeureSiderale(d.date, d.heure);
 
   c.newline().line("    Pour passer au point suivant appuyez sur ENTREE");
   for (const PointTrace& p : TraceAuSol(d.el, angleSideral0, d.n, d.m)) {

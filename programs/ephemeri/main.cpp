@@ -2,17 +2,16 @@
 // velocity, longitude and latitude of one planet at a date and hour.
 #include <string>
 
+#include "blocs_planetes.h"
 #include "console.h"
-#include "parametres_orbitaux.h"
+#include "constantes.h"
 #include "planetes.h"
-#include "vecteurs.h"
+
+using namespace orbitale;
 
 namespace {
 
-// Gravitational parameter of the Sun used by this program, km^3/s^2.
-constexpr double MuSoleil = 1.3272e11;
-
-void Introduction(Console& c) {
+void EcrireIntroduction(Console& c) {
   c.line("      Ce programme donne les ephemerides des planetes sauf");
   c.line("      Pluton.La precision est pour Mercure,Venus,Terre,Mars");
   c.line("      et Saturne meilleure que le 1/50 de degre.Jupiter,Uranus");
@@ -28,7 +27,7 @@ void Introduction(Console& c) {
 
 void Dialogue(Console& c) {
   c.clear();
-  Introduction(c);
+  EcrireIntroduction(c);
 
   // Date and hour are asked even for a name that is not a planet; the
   // question comes again until a planet is named.
@@ -52,9 +51,9 @@ void Dialogue(Console& c) {
   }
 
   c.clear();
-  ParametresOrbitaux par;  // cleared: Kepler's iteration starts from E = 0
-  Vecteur3 r, v;
-  CaracteristiquesPlanete(k, c, date, heure, MuSoleil, 1, Disposition::A, par, r, v);
+  // Kepler's substitutions start from E = 0.
+  EtatPlanete etat = *CaracteristiquesPlanete(k, date, heure, MuSoleilEphemerides, 0);
+  EcrireBlocPlanete(c, k, Disposition::A, date, etat);
   c.newline().line("     POUR CONTINUER FRAPPER UNE TOUCHE");
   c.waitKey();
 }

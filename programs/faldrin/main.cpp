@@ -1,22 +1,24 @@
 // faldrin: position and velocity from the inertial frame I, J, K to the local
 // frame E, N, Z at the body's own position.
 #include <cmath>
-#include <numbers>
 
 #include "console.h"
+#include "constantes.h"
 #include "dialogue_repere.h"
 #include "matrices.h"
 #include "repere_local.h"
+
+using namespace orbitale;
 
 namespace {
 
 // Latitude of the position, radians. On the polar axis it is +-pi/2 by the
 // sign of r[3]; a null position is given latitude 0.
-double Latitude(const Vecteur3& r) {
+double LatitudeDeLaPosition(const Vecteur3& r) {
   double rayonEquatorial = std::sqrt(r[1] * r[1] + r[2] * r[2]);
   if (rayonEquatorial > 0) return std::atan(r[3] / rayonEquatorial);
   if (r[3] == 0) return 0;
-  return r[3] > 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+  return r[3] > 0 ? Pi / 2 : -Pi / 2;
 }
 
 void Dialogue(Console& c) {
@@ -26,10 +28,10 @@ void Dialogue(Console& c) {
     c.write("      r[").writeInt(i).write("] = ");
     r[i] = c.readReal();
   }
-  double phi = Latitude(r);
+  double phi = LatitudeDeLaPosition(r);
 
   c.line("     Donnez en  km/s les composantes du vecteur vitesse dans I, J, K").newline();
-  Vecteur3 V = LitComposantesVitesse(c);
+  Vecteur3 V = LireComposantesVitesse(c);
   c.newline(2);
 
   // A position on the polar axis has no right ascension: any meridian will

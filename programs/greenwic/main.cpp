@@ -2,8 +2,10 @@
 #include <string>
 
 #include "console.h"
-#include "date_calendaire.h"
 #include "dates.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -20,7 +22,7 @@ void Dialogue(Console& c) {
   c.line("                             VOICI LE RESULTAT").newline();
   EcrireLigneInstant(c, jours);
   c.newline(2);
-  HeureSiderale(c, date, heure, 1);
+  EcrireHeureSiderale(c, AngleSideralDegres(jours));
   c.newline(2).line("              (Avec une précision de l'ordre de 0.01 degré )").newline();
   c.line("               *********************************************").newline(2);
   c.line("          NOTEZ LE RESULTAT ET RECOPIEZ DANS LE CADRE ROUGE").newline(2);

@@ -1,35 +1,33 @@
 // injectio: the injection (launch) conditions that put a satellite of the
 // Earth on an orbit given by its classical elements.
-#include <numbers>
-
 #include "conditions_tir.h"
 #include "console.h"
+#include "constantes.h"
 #include "date_calendaire.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double MuTerre = 398600;  // km^3/s^2
-
-double DemandeReel(Console& c, const char* question) {
+double LireReel(Console& c, const char* question) {
   c.write(question);
   return c.readReal();
 }
 
 // An angle typed in degrees, in radians.
-double DemandeAngle(Console& c, const char* question) {
-  return DemandeReel(c, question) * std::numbers::pi / 180;
-}
+double LireAngle(Console& c, const char* question) { return LireReel(c, question) * Pi / 180; }
 
-ParametresOrbitaux DemandeParametres(Console& c) {
+ParametresOrbitaux LireParametres(Console& c) {
   ParametresOrbitaux el;
-  el.a = DemandeReel(c, "    Demi grand-axe en km a= ");
-  el.e = DemandeReel(c, "    Excentricite e= ");
-  el.i = DemandeAngle(c, "    Inclinaison orbitale en degres i= ");
-  el.w = DemandeAngle(c, "    Argument nodal du perigee en degres w= ");
-  el.W = DemandeAngle(c, "    Longitude vernale de la ligne des noeuds en degres W= ");
-  el.fi = DemandeAngle(c, "    Anomalie excentrique de la position en degres fi= ");
+  el.a = LireReel(c, "    Demi grand-axe en km a= ");
+  el.e = LireReel(c, "    Excentricite e= ");
+  el.i = LireAngle(c, "    Inclinaison orbitale en degres i= ");
+  el.w = LireAngle(c, "    Argument nodal du perigee en degres w= ");
+  el.W = LireAngle(c, "    Longitude vernale de la ligne des noeuds en degres W= ");
+  el.fi = LireAngle(c, "    Anomalie excentrique de la position en degres fi= ");
   c.line("    Date julienne en jours du premier passage souhaite au perigee");
-  el.tp = DemandeReel(c, "    meme si le tir a lieu au perigee >>> date= ");
+  el.tp = LireReel(c, "    meme si le tir a lieu au perigee >>> date= ");
   return el;
 }
 
@@ -39,34 +37,32 @@ void EcrireResultat(Console& c, const char* libelle, double valeur, const char* 
 
 void EcrireDateNormale(Console& c, double instant) {
   c.write("    Date normale d injection: ");
-  DateCalendaire d;
-  if (!DateDepuisJours(instant, d)) {
+  auto d = DateDepuisJours(instant);
+  if (!d) {
     c.line("hors du calendrier (1900 a 2099)");
     return;
   }
-  EcrireDateHeure(c, d, "/", "  ");
+  EcrireDateHeure(c, *d, "/", "  ");
   c.newline();
 }
 
 void EcrireConditions(Console& c, const ParametresOrbitaux& el) {
-  double vitesse = 0, angle = 0, altitude = 0, azimut = 0, latitude = 0, longitude = 0;
-  double instant = 0;
-  ConditionsDeTir(c, MuTerre, el, vitesse, angle, altitude, azimut, latitude, longitude, instant);
+  ConditionsTir tir = ConditionsDeTir(c, MuTerre, el);
 
   c.newline(2).line("                    RESULTATS:PARAMETRES D INJECTION").newline();
-  EcrireResultat(c, "    Vitesse absolue de tir= ", vitesse, " km/s");
-  EcrireResultat(c, "    Angle de tir absolu= ", angle, " degres");
-  EcrireResultat(c, "    Altitude= ", altitude, " km");
-  EcrireResultat(c, "    Azimut absolu de tir= ", azimut, " degres");
-  EcrireResultat(c, "    Latitude de l injection= ", latitude, " degres");
-  EcrireResultat(c, "    Longitude de l injection= ", longitude, " degres");
-  EcrireResultat(c, "    Instant du tir= ", instant, " Jours juliens systeme J2000");
-  EcrireDateNormale(c, instant);
+  EcrireResultat(c, "    Vitesse absolue de tir= ", tir.VitesseAbsolue, " km/s");
+  EcrireResultat(c, "    Angle de tir absolu= ", tir.AngleDeTir, " degres");
+  EcrireResultat(c, "    Altitude= ", tir.Altitude, " km");
+  EcrireResultat(c, "    Azimut absolu de tir= ", tir.Azimut, " degres");
+  EcrireResultat(c, "    Latitude de l injection= ", tir.Latitude, " degres");
+  EcrireResultat(c, "    Longitude de l injection= ", tir.Longitude, " degres");
+  EcrireResultat(c, "    Instant du tir= ", tir.Instant, " Jours juliens systeme J2000");
+  EcrireDateNormale(c, tir.Instant);
 }
 
 void Dialogue(Console& c) {
   c.line("              Donnez ci-dessous les parametres orbitaux").newline();
-  ParametresOrbitaux el = DemandeParametres(c);
+  ParametresOrbitaux el = LireParametres(c);
   if (ParametresElliptiques(el)) {
     EcrireConditions(c, el);
   } else {

@@ -2,9 +2,12 @@
 // and hour.
 #include <string>
 
+#include "conditions_tir.h"
 #include "console.h"
 #include "dates.h"
-#include "parametres_tir.h"
+#include "dialogue_tir.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -12,18 +15,19 @@ void Dialogue(Console& c) {
   c.line("   CALCUL DES PARAMETRES ORBITAUX CONNAISSANT LES PARAMETRES DE TIR").newline(2);
   c.line("   Repondez a la demande des conditions a l injection").newline();
 
+  ConditionsTir tir;
   c.write("   Rayon vecteur (en KM) = ");
-  double r = c.readReal();
+  tir.Altitude = c.readReal();
   c.write("   Vitesse de tir (km/s) = ");
-  double V = c.readReal();
+  tir.VitesseAbsolue = c.readReal();
   c.write("   Angle de tir (degres) = ");
-  double gamma = c.readReal();
+  tir.AngleDeTir = c.readReal();
   c.write("   Latitude du tir (degres) = ");
-  double phi = c.readReal();
+  tir.Latitude = c.readReal();
   c.write("   Longitude du tir (degres) = ");
-  double lambda = c.readReal();
+  tir.Longitude = c.readReal();
   c.write("   Azimut du tir (degres) = ");
-  double Az = c.readReal();
+  tir.Azimut = c.readReal();
   c.write("   Date du tir(1/10/92 >>>01101992) = ");
   std::string date = c.readLine();
   c.write("   Heure du tir (2h 5mn 15s >>>020515) = ");
@@ -33,7 +37,8 @@ void Dialogue(Console& c) {
 
   c.newline().line("                     RESULTATS").newline();
   // The sidereal angle of the launch meridian follows from the J2000 day.
-  ResultatsDuTir(c, mu, JourJ2000(date, heure), r, V, gamma, Az, phi, lambda);
+  tir.Instant = JourJ2000(date, heure);
+  EcrireResultatsDuTir(c, mu, tir);
   c.newline(2).line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
   c.waitKey();
 }

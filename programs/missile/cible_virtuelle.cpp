@@ -1,14 +1,15 @@
 #include "cible_virtuelle.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "constantes.h"
 #include "vecteurs.h"
+
+namespace orbitale {
 
 namespace {
 
-constexpr double DemiRayon = 3189;  // km, semi-major axis factor R/2
-constexpr double RadiansEnDegres = 57.29577951308232;
+constexpr double DemiRayon = RayonTerre / 2;  // km, semi-major axis factor
 // Below this |sin D| the range is 0 or pi: ArcCos gives exactly 0 or pi for
 // ranges within its tolerance, and sin D of any other range is far larger.
 constexpr double SinusPorteeNul = 1e-6;
@@ -25,7 +26,7 @@ double TempsDeVol(double D) {
   const double e = std::cos(D / 2) / (1 + s);  // minimum-energy ellipse
   const double a = DemiRayon * (1 + s);
   // Launch to impact at equal radii, symmetric about the apogee.
-  return 2 * a * std::sqrt(a / MuMissile) * (ArcCos(e) + e * std::sqrt(1 - e * e));
+  return 2 * a * std::sqrt(a / MuTerre) * (ArcCos(e) + e * std::sqrt(1 - e * e));
 }
 
 CibleVirtuelle CalculeCibleVirtuelle(const PositionsTir& tir, const PasseIteration& passe,
@@ -48,18 +49,20 @@ CibleVirtuelle CalculeCibleVirtuelle(const PositionsTir& tir, const PasseIterati
 
 double VitesseAbsolueTir(double D) {
   const double s = std::sin(D / 2);
-  return std::sqrt((2 * MuMissile / RayonTerreMissile) * s / (1 + s));
+  return std::sqrt((2 * MuTerre / RayonTerre) * s / (1 + s));
 }
 
-double AngleDeTir(double D) { return (std::numbers::pi - D) / 4; }
+double AngleDeTir(double D) { return (Pi - D) / 4; }
 
-double AzimutAbsoluTir(Console& console, const PositionsTir& tir, const CibleVirtuelle& cible) {
+double AzimutAbsoluTir(Messages& messages, const PositionsTir& tir, const CibleVirtuelle& cible) {
   const double sinD = std::sin(cible.D);
   if (std::fabs(sinD) < SinusPorteeNul) return 0;
   // The final virtual longitude goes with the range of the pass before it,
   // so along the equator the argument passes 1 by the last rotation step:
   // ArcSin writes its message and the azimuth is then due east or west.
   const double x = std::sin(cible.lambdaV - tir.lambdaB) * std::cos(tir.phiC) / sinD;
-  const double azimut = ArcSin(console, x) * RadiansEnDegres;
+  const double azimut = ArcSin(messages, x) * DegresParRadian;
   return std::fabs(x) > 1 ? std::copysign(90.0, x) : azimut;
 }
+
+}  // namespace orbitale

@@ -7,13 +7,14 @@
 // two are iterated until the flight time settles.
 #pragma once
 
+//
+// Earth: MuTerre, radius RayonTerre (launch and impact), rotation
+// RotationTerre (constantes.h).
 #include <functional>
 
-class Console;
+#include "messages.h"
 
-inline constexpr double MuMissile = 398600;                     // km^3/s^2
-inline constexpr double RayonTerreMissile = 6378;               // km, launch and impact radius
-inline constexpr double RotationTerre = 7.292115053925691e-05;  // rad/s
+namespace orbitale {
 // The tables of ranges and flight times hold 101 entries: at most 100 passes.
 inline constexpr int PassesMax = 100;
 
@@ -51,4 +52,6 @@ double AngleDeTir(double D);
 // argument exceeds 1, as for a shot along the equator, and the azimuth is
 // then +-90. With sin D = 0 (target at the base, or at its antipode through
 // a pole) every azimuth reaches it: the missile is aimed north, 0.
-double AzimutAbsoluTir(Console& console, const PositionsTir& tir, const CibleVirtuelle& cible);
+double AzimutAbsoluTir(Messages& messages, const PositionsTir& tir, const CibleVirtuelle& cible);
+
+}  // namespace orbitale

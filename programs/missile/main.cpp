@@ -1,15 +1,16 @@
 // missile: virtual target and launch parameters of a ballistic missile.
-#include <numbers>
 #include <string>
 
 #include "cible_virtuelle.h"
 #include "console.h"
+#include "constantes.h"
 #include "date_calendaire.h"
 #include "dates.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
 const char* const LigneEtoiles =
     "  **********************************************************************";
 
@@ -30,7 +31,7 @@ void EcrireAvertissement(Console& c) {
 }
 
 // Longitude and latitude typed in degrees, returned in radians.
-void SaisirPoint(Console& c, double& lambda, double& phi) {
+void LirePoint(Console& c, double& lambda, double& phi) {
   c.write("          DONNEZ LA LONGITUDE EN DEGRES :");
   lambda = c.readReal() * Pi / 180;
   c.write("          DONNEZ LA LATITUDE EN DEGRES :");
@@ -38,16 +39,16 @@ void SaisirPoint(Console& c, double& lambda, double& phi) {
 }
 
 // One pass of the data entry; true when the user confirmed it.
-bool SaisirDonnees(Console& c, std::string& date, std::string& heure, PositionsTir& tir) {
+bool LireDonnees(Console& c, std::string& date, std::string& heure, PositionsTir& tir) {
   c.line("   INSTANT DU TIR");
   c.write("          DATE (ex: 20 mars 96 -->20031996) :");
   date = c.readLine();
   c.write("          HEURE  (ex: 10 h 35 mn 47 s -->103547) :");
   heure = c.readLine();
   c.line("   BASE DE TIR");
-  SaisirPoint(c, tir.lambdaB, tir.phiB);
+  LirePoint(c, tir.lambdaB, tir.phiB);
   c.newline().line("   CIBLE REELLE");
-  SaisirPoint(c, tir.lambdaC, tir.phiC);
+  LirePoint(c, tir.lambdaC, tir.phiC);
   c.newline(2).write("           ESTIMEZ-VOUS VOS DONNEES CORRECTES (o/n)?");
   char reponse = c.readChar();
   c.newline(2);
@@ -57,17 +58,17 @@ bool SaisirDonnees(Console& c, std::string& date, std::string& heure, PositionsT
 void EcrirePasse(Console& c, int k, double T, double D) {
   c.write("    ITERATION ").writeInt(k);
   c.write("    temps de vol = ").writeFixed(T, 6, 1).write(" secondes");
-  c.write("    portee = ").writeFixed(D * RayonTerreMissile, 5, 0).write("  km").newline();
+  c.write("    portee = ").writeFixed(D * RayonTerre, 5, 0).write("  km").newline();
 }
 
 void EcrireArrivee(Console& c, double joursArrivee) {
-  DateCalendaire d;
-  if (!DateDepuisJours(joursArrivee, d)) {
+  auto d = DateDepuisJours(joursArrivee);
+  if (!d) {
     c.line("   ARRIVEE DU MISSILE SUR LA CIBLE HORS DU CALENDRIER (1900 A 2099)");
     return;
   }
   c.write("   ARRIVEE DU MISSILE SUR LA CIBLE LE ");
-  EcrireDateHeure(c, d, "/", " a ");
+  EcrireDateHeure(c, *d, "/", " a ");
   c.newline();
 }
 
@@ -92,7 +93,7 @@ void EcrireResultats(Console& c, const std::string& date, const std::string& heu
   c.write("   CIBLE VIRTUELLE longitude: ").writeFixed(EnDegres(cible.lambdaV), 4, 2);
   c.write(" degres    latitude: ").writeFixed(EnDegres(tir.phiC), 4, 2).line(" degres");
   c.newline();
-  EcrireArrivee(c, JourJ2000(date, heure) + cible.T / 86400);
+  EcrireArrivee(c, JourJ2000(date, heure) + cible.T / SecondesParJour);
   c.newline();
   c.line(LigneEtoiles).newline();
   c.line("    VOICI LES PARAMETRES DE TIR:").newline();
@@ -104,7 +105,7 @@ void Dialogue(Console& c) {
   EcrireAvertissement(c);
   std::string date, heure;
   PositionsTir tir;
-  while (!SaisirDonnees(c, date, heure, tir)) {
+  while (!LireDonnees(c, date, heure, tir)) {
   }
   CibleVirtuelle cible =
       CalculeCibleVirtuelle(tir, [&c](int k, double T, double D) { EcrirePasse(c, k, T, D); });

@@ -1,6 +1,9 @@
 // morvetta: calendar date and hour of a J2000 day.
 #include "console.h"
 #include "date_calendaire.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -11,11 +14,10 @@ void Dialogue(Console& c) {
   c.newline(2);
 
   c.line("                                 RESULTAT").newline(2);
-  DateCalendaire d;
   c.write("    La date julienne ").writeReal(jours);
-  if (DateDepuisJours(jours, d)) {
+  if (auto d = DateDepuisJours(jours)) {
     c.write(" est le ");
-    EcrireDateHeure(c, d, "/", " a ");
+    EcrireDateHeure(c, *d, "/", " a ");
   } else {
     // The calendar table covers 1 January 1900 to 1 January 2100.
     c.write(" est hors du calendrier (1900 a 2099)");

@@ -1,11 +1,12 @@
 // nordaval: position and velocity from the local frame E, N, Z at a point of
 // given right ascension and latitude to the inertial frame I, J, K.
-#include <numbers>
-
 #include "console.h"
+#include "constantes.h"
 #include "dialogue_repere.h"
 #include "matrices.h"
 #include "repere_local.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -16,7 +17,7 @@ void Dialogue(Console& c) {
   c.newline(2);
 
   c.line("     Donnez en  km/s les composantes du vecteur vitesse absolue dans E, N, Z").newline();
-  Vecteur3 V = LitComposantesVitesse(c);
+  Vecteur3 V = LireComposantesVitesse(c);
   c.newline(2);
 
   // The right ascension is the longitude of the point plus the Greenwich
@@ -26,8 +27,8 @@ void Dialogue(Console& c) {
   double alpha0 = c.readRealKeep();
   c.write("          la latitude du point d'injection lambda0= ");
   double lambda0 = c.readRealKeep();
-  double phi = lambda0 * std::numbers::pi / 180;
-  double alpha = alpha0 * std::numbers::pi / 180;
+  double phi = lambda0 * Pi / 180;
+  double alpha = alpha0 * Pi / 180;
 
   Matrice3 M = MatriceRepereLocal(alpha, phi);
   ProduitMatriceVecteur(M, r, r);

@@ -2,14 +2,17 @@
 // they give.
 #include <string>
 
+#include "conditions_tir.h"
 #include "console.h"
 #include "dates.h"
-#include "parametres_tir.h"
+#include "dialogue_tir.h"
+
+using namespace orbitale;
 
 namespace {
 
 // A prompt answered by a real, then a blank line.
-double Demande(Console& c, const char* question) {
+double LireReel(Console& c, const char* question) {
   c.write(question);
   double valeur = c.readReal();
   c.newline();
@@ -18,12 +21,12 @@ double Demande(Console& c, const char* question) {
 
 // The launch instant as a J2000 day: typed as such, or from a date and an
 // hour (echoed back). Any answer but o or n leaves it at 0.
-double InstantDuTir(Console& c) {
+double LireInstantDuTir(Console& c) {
   c.write("     Connaissez-vous la date julienne du tir ? (o/n)");
   char reponse = c.readChar();
   c.newline();
   if (reponse == 'o')
-    return Demande(c, "     Date julienne du tir en jours juliens decimaux 2000 :");
+    return LireReel(c, "     Date julienne du tir en jours juliens decimaux 2000 :");
   if (reponse != 'n') return 0;
   c.write("     Date du tir (ex >>> 8 mai 98 =08051998) :");
   std::string date = c.readLine();
@@ -39,14 +42,15 @@ double InstantDuTir(Console& c) {
 void Dialogue(Console& c) {
   c.line("     CALCUL DES PARAMETRES ORBITAUX EN FONCTION DES CONDITIONS DE TIR");
   c.line("                                 ********").newline();
-  double mu = Demande(c, "     Constante gravitationnelle de l astre principal (km3s-2) :");
-  double V = Demande(c, "     Vitesse absolue de tir en km/s :");
-  double r = Demande(c, "     Altitude de tir en km( / au centre ) :");
-  double gamma = Demande(c, "     Angle abolu de tir en degres :");
-  double Az = Demande(c, "     Azimut absolu de tir en degres :");
-  double phi = Demande(c, "     Latitude du point de tir en degres :");
-  double lambda = Demande(c, "     Longitudedu point de tir en degres :");
-  double t = InstantDuTir(c);
+  double mu = LireReel(c, "     Constante gravitationnelle de l astre principal (km3s-2) :");
+  ConditionsTir tir;
+  tir.VitesseAbsolue = LireReel(c, "     Vitesse absolue de tir en km/s :");
+  tir.Altitude = LireReel(c, "     Altitude de tir en km( / au centre ) :");
+  tir.AngleDeTir = LireReel(c, "     Angle abolu de tir en degres :");
+  tir.Azimut = LireReel(c, "     Azimut absolu de tir en degres :");
+  tir.Latitude = LireReel(c, "     Latitude du point de tir en degres :");
+  tir.Longitude = LireReel(c, "     Longitudedu point de tir en degres :");
+  tir.Instant = LireInstantDuTir(c);
 
   c.line("     Veuillez noter vos donnees avant effacement").newline();
   c.line("     POUR CONTINUER ET OBTENIR LES RESULTATS APPUYEZ SUR UNE TOUCHE");
@@ -55,7 +59,7 @@ void Dialogue(Console& c) {
 
   // The elements as kestrane computes and prints them, in the standard form.
   c.line("                     RESULTATS").newline();
-  ResultatsDuTir(c, mu, t, r, V, gamma, Az, phi, lambda);
+  EcrireResultatsDuTir(c, mu, tir);
   // The window stays up, inactive, until the user closes it.
   c.endInactive();
 }

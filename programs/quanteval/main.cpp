@@ -5,9 +5,11 @@
 #include "controles_saisie.h"
 #include "dates.h"
 
+using namespace orbitale;
+
 namespace {
 
-std::string DemanderDate(Console& c) {
+std::string LireDate(Console& c) {
   for (;;) {
     c.newline().line("     Donnez la date en 8 caracteres sous la forme suivante");
     c.line("     12061987 pour le 12/06/1987").newline();
@@ -18,7 +20,7 @@ std::string DemanderDate(Console& c) {
   }
 }
 
-std::string DemanderHeure(Console& c) {
+std::string LireHeure(Console& c) {
   for (;;) {
     c.newline()
         .write("     Donnez l")
@@ -42,16 +44,17 @@ void Dialogue(Console& c) {
   c.line("        En jours juliens origine le 01/01/2000 a 12 h");
   c.line("        En jours juliens classiques avec comme origine");
   c.line("        JJ2415020 qui commence le 31/12/1989 a 12 h").newline(2);
-  std::string date = DemanderDate(c);
-  std::string heure = DemanderHeure(c);
+  std::string date = LireDate(c);
+  std::string heure = LireHeure(c);
 
-  double millenaires, siecles, jours, julien;
-  JoursDepuisDate(date, heure, millenaires, siecles, jours, julien);
+  JoursJuliens jj = JoursDepuisDate(date, heure);
   c.newline().write("     La date julienne en millenaire du ").write(date).write(" est:");
-  c.writeReal(millenaires).newline().newline();
-  c.write("                      en siecles juliens:").writeReal(siecles).newline().newline();
-  c.write("                      en jours juliens anciens:").writeReal(julien).newline().newline();
-  c.write("                      en jours juliens nouveaux:").writeReal(jours).newline().newline();
+  c.writeReal(jj.millenaires).newline().newline();
+  c.write("                      en siecles juliens:").writeReal(jj.siecles).newline().newline();
+  c.write("                      en jours juliens anciens:").writeReal(jj.jourJulien);
+  c.newline().newline();
+  c.write("                      en jours juliens nouveaux:").writeReal(jj.joursJ2000);
+  c.newline().newline();
   c.line("               Pour quitter appuyez sur une touche");
   c.waitKey();
 }

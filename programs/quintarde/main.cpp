@@ -1,10 +1,12 @@
 // quintarde: Greenwich sidereal time of a date and hour (second layout).
-#include <numbers>
 #include <string>
 
 #include "console.h"
-#include "date_calendaire.h"
+#include "constantes.h"
 #include "dates.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -21,7 +23,7 @@ void Dialogue(Console& c) {
   c.newline(2).line("                           VOICI LE RESULTAT").newline();
   EcrireLigneInstant(c, jours);
   c.newline(2);
-  double angle = HeureSiderale(c, date, heure, 0) * 180 / std::numbers::pi;
+  double angle = HeureSiderale(date, heure) * 180 / Pi;
   c.write("     Heure siderale de Greenwich= ").writeFixed(angle, 5, 2).write(" degres").newline();
   c.newline(2).line("     Avec une precision de l ordre de 0.01 degre").newline();
   c.line("                           **************").newline();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console.h"
+#include "constantes.h"
 #include "jeu_elements.h"
 #include "lecture_nombres.h"
 #include "position_satellite.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace orbitale;
 
-constexpr double DegresParRadian = 180.0 / 3.14159265358979323846;
 constexpr long long PointsMax = 1000000;
 constexpr double JoursAvantAvertissement = 14;
 

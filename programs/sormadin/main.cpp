@@ -5,9 +5,11 @@
 #include "controles_saisie.h"
 #include "dates.h"
 
+using namespace orbitale;
+
 namespace {
 
-std::string DemanderDate(Console& c) {
+std::string LireDate(Console& c) {
   for (;;) {
     c.line("     Donnez la date en 8 caractères sous la forme suivante");
     c.line("     12061987 pour le 12/06/1987").newline();
@@ -18,7 +20,7 @@ std::string DemanderDate(Console& c) {
   }
 }
 
-std::string DemanderHeure(Console& c) {
+std::string LireHeure(Console& c) {
   for (;;) {
     c.newline().write("     Donnez l").line("heure sous la forme 082303 pour 8h 23mn 3s").newline();
     c.write("            HEURE ? = ");
@@ -36,8 +38,8 @@ void Dialogue(Console& c) {
   c.line("            *******************************************").newline(2);
   c.line("     Le résultat est exprimé:");
   c.line("     En jours juliens: origine le 01/01/2000 à 12 h").newline(2);
-  std::string date = DemanderDate(c);
-  std::string heure = DemanderHeure(c);
+  std::string date = LireDate(c);
+  std::string heure = LireHeure(c);
   double jours = JourJ2000(date, heure);
 
   c.newline()

@@ -1,12 +1,14 @@
 // sumbrate: orbital elements of an elliptic orbit from a position and a
 // velocity typed in km and km/s at a date and hour.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "console.h"
+#include "constantes.h"
 #include "parametres_orbitaux.h"
 #include "vecteurs.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -78,7 +80,7 @@ void EcrireResultat(Console& c, const char* libelle, double valeur, const char* 
   c.write(libelle).writeReal(valeur).write(unite).newline(2);
 }
 
-double EnDegres(double x) { return x * 180 / std::numbers::pi; }
+double EnDegres(double x) { return x * 180 / Pi; }
 
 void Dialogue(Console& c) {
   Donnees d = LireEtatElliptique(c);
@@ -90,8 +92,7 @@ void Dialogue(Console& c) {
     r[i] = d.r[i] * 1000;
     V[i] = d.V[i] * 1000;
   }
-  ParametresOrbitaux P;
-  ParametresDepuisRV(c, r, V, d.date, d.heure, MU, P);
+  ParametresOrbitaux P = ParametresDepuisRV(c, r, V, d.date, d.heure, MU);
 
   c.line("   NB En cas d erreur il est possible que la trajectoire ne soit pas elliptique");
   c.line("   Verifiez alors vos donnees").newline();

@@ -1,12 +1,13 @@
 // tamberlo: perifocal frame, position and velocity of a body on an orbit
 // around the Earth, from its elements and its eccentric anomaly.
 #include "console.h"
+#include "constantes.h"
 #include "dialogue_elements.h"
 #include "parametres_orbitaux.h"
 
-namespace {
+using namespace orbitale;
 
-constexpr double MuTerre = 398600;  // km^3/s^2
+namespace {
 
 void Dialogue(Console& c) {
   ParametresOrbitaux el;
@@ -21,7 +22,7 @@ void Dialogue(Console& c) {
   c.waitKey();
   c.line("                 VOICI LES RESULTATS").newline(2);
 
-  AfficheEtat(c, CalculeEtat(MuTerre, el));
+  EcrireEtat(c, EtatArrondi(MuTerre, el));
   c.newline(2);
   c.line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
   c.waitKey();

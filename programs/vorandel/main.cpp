@@ -3,15 +3,20 @@
 // velocities, its elements, its flight case and the excess velocities.
 #include <string>
 
+#include "blocs_planetes.h"
 #include "console.h"
+#include "constantes.h"
 #include "dates.h"
+#include "lambert_recherche.h"
 #include "pages.h"
 #include "planetes.h"
-#include "recherche.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr int Point = 9;  // an end that is not a planet
+// The planet number of an end that is a free point (NumeroPlanete's "none").
+constexpr int PointLibre = 0;
 
 struct Dates {
   std::string dateDepart, dateArrivee, heureDepart, heureArrivee;
@@ -23,7 +28,7 @@ std::string LireReponse(Console& c, const char* question) {
   return c.readLine();
 }
 
-void EnTeteDates(Console& c) {
+void EcrireEnTeteDates(Console& c) {
   c.clear();
   c.line("                  RESOLUTION DU PROBLEME DE LAMBERT");
   c.line("         TRAJECTOIRE RELIANT 2 POINTS DONNES A 2 INSTANTS FIXES").newline();
@@ -34,8 +39,8 @@ void EnTeteDates(Console& c) {
 }
 
 // The four texts, the flight time and the Julian days, once.
-Dates SaisieDates(Console& c) {
-  EnTeteDates(c);
+Dates LireDates(Console& c) {
+  EcrireEnTeteDates(c);
   Dates d;
   d.dateDepart = LireReponse(c, "     Date de depart=?");
   c.newline();
@@ -46,10 +51,11 @@ Dates SaisieDates(Console& c) {
   d.heureArrivee = LireReponse(c, "     Heure d arrivee=?");
   c.newline(2);
 
-  double millenaires, siecles, julienDepart, julienArrivee;
-  JoursDepuisDate(d.dateDepart, d.heureDepart, millenaires, siecles, d.joursDepart, julienDepart);
-  JoursDepuisDate(d.dateArrivee, d.heureArrivee, millenaires, siecles, d.joursArrivee,
-                  julienArrivee);
+  JoursJuliens depart = JoursDepuisDate(d.dateDepart, d.heureDepart);
+  JoursJuliens arrivee = JoursDepuisDate(d.dateArrivee, d.heureArrivee);
+  d.joursDepart = depart.joursJ2000;
+  d.joursArrivee = arrivee.joursJ2000;
+  const double julienDepart = depart.jourJulien, julienArrivee = arrivee.jourJulien;
   c.newline();
   c.write("     La duree du voyage est de ").writeReal(d.joursArrivee - d.joursDepart);
   c.line(" jours juliens").newline();
@@ -63,9 +69,9 @@ Dates SaisieDates(Console& c) {
 }
 
 // Dates until the user confirms them with "o".
-Dates DatesConfirmees(Console& c) {
+Dates LireDatesConfirmees(Console& c) {
   for (;;) {
-    Dates d = SaisieDates(c);
+    Dates d = LireDates(c);
     std::string reponse;
     while (reponse != "o" && reponse != "n")
       reponse = LireReponse(c, "     Vos donnees sont-elles correctes(o/n)?:reponse=");
@@ -83,7 +89,7 @@ void PausePage(Console& c, const char* invite) {
 
 // Planet number of a name typed at the prompt, asked until it is known; the
 // answer is cut to 7 characters. Departure asks with an empty line before.
-int ChoixPlanete(Console& c, bool ligneAvant) {
+int LireChoixPlanete(Console& c, bool ligneAvant) {
   for (;;) {
     if (ligneAvant) c.newline();
     c.write("     Quelle planete?(mercure<----->neptune):Choix=");
@@ -104,7 +110,7 @@ Vecteur3 LirePoint(Console& c, const char* x, const char* y, const char* z) {
   return r;
 }
 
-int ChoixDepart(Console& c, Vecteur3& rd) {
+int LireDepart(Console& c, Vecteur3& rd) {
   std::string reponse;
   while (reponse != "o" && reponse != "n") {
     c.line("      NOUS TRAVAILLONS AVEC L HYPOTHESE DES SPHERES D INFLUENCE DES PLANETES");
@@ -114,26 +120,26 @@ int ChoixDepart(Console& c, Vecteur3& rd) {
     c.line("     Le point de depart est-il une position de planete dans le");
     reponse = LireReponse(c, "     cadre des spheres d influence?reponse:(o/n) :");
   }
-  if (reponse == "o") return ChoixPlanete(c, true);
+  if (reponse == "o") return LireChoixPlanete(c, true);
   c.line("     Donnez les coordonnees du depart en km dans j2000").newline();
   rd = LirePoint(c, "     xd=", "     yd=", "     zd=");
-  return Point;
+  return PointLibre;
 }
 
-int ChoixArrivee(Console& c, Vecteur3& ra) {
+int LireArrivee(Console& c, Vecteur3& ra) {
   std::string reponse;
   while (reponse != "o" && reponse != "n") {
     c.line("     Le point arrivee est-il une position de planete dans le");
     reponse = LireReponse(c, "     cadre des spheres d influence? reponse:(o/n) :");
     c.newline();
   }
-  if (reponse == "o") return ChoixPlanete(c, false);
+  if (reponse == "o") return LireChoixPlanete(c, false);
   c.line("     Donnez les coordonnees de l arrivee en km dans j2000").newline();
   ra = LirePoint(c, "     xa=", "     ya=", "     za=");
-  return Point;
+  return PointLibre;
 }
 
-void ResumePoint(Console& c, const char* nom, const Vecteur3& r) {
+void EcrireResumePoint(Console& c, const char* nom, const Vecteur3& r) {
   for (int i = 1; i <= 3; ++i)
     c.write("     ").write(nom).write("[").writeInt(i).write("]= ").writeReal(r[i]).line(" KM");
 }
@@ -141,73 +147,81 @@ void ResumePoint(Console& c, const char* nom, const Vecteur3& r) {
 const char* const Notez = "NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE";
 
 // Planet blocks and point summaries; sets rd, ra and the planet velocities.
-void PositionsExtremites(Console& c, const Dates& d, int depart, int arrivee, EtatTransfert& et) {
-  ParametresOrbitaux planete;  // shared by both calls: Kepler starts from the last E
-  if (depart != Point) {
-    CaracteristiquesPlanete(depart, c, d.dateDepart, d.heureDepart, MuSoleil, 1, Disposition::B,
-                            planete, et.rd, et.vplanete_dep);
+void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arrivee,
+                               EtatTransfert& et) {
+  // Kepler's substitutions of each planet start from the last E found.
+  double fi = 0;
+  if (depart != PointLibre) {
+    EtatPlanete p =
+        *CaracteristiquesPlanete(depart, d.dateDepart, d.heureDepart, MuSoleilTransfert, fi);
+    EcrireBlocPlanete(c, depart, Disposition::B, d.dateDepart, p);
+    et.rd = p.r;
+    et.vplanete_dep = p.v;
+    fi = p.par.fi;
     c.line(Notez);
     c.waitKey();
     c.clear();
   }
-  if (arrivee != Point)
-    CaracteristiquesPlanete(arrivee, c, d.dateArrivee, d.heureArrivee, MuSoleil, 1, Disposition::B,
-                            planete, et.ra, et.vplanete_arr);
-  if (depart == Point) {
+  if (arrivee != PointLibre) {
+    EtatPlanete p =
+        *CaracteristiquesPlanete(arrivee, d.dateArrivee, d.heureArrivee, MuSoleilTransfert, fi);
+    EcrireBlocPlanete(c, arrivee, Disposition::B, d.dateArrivee, p);
+    et.ra = p.r;
+    et.vplanete_arr = p.v;
+  }
+  if (depart == PointLibre) {
     c.write("DATE DE DEPART :").line(d.dateDepart).newline();
     c.line("COORDONNEES DU POINT DE DEPART DANS J2000");
-    ResumePoint(c, "rd", et.rd);
+    EcrireResumePoint(c, "rd", et.rd);
     c.newline(2);
   }
-  if (arrivee == Point) {
+  if (arrivee == PointLibre) {
     c.newline(2);
     c.write("DATE ARRIVEE :").line(d.dateArrivee).newline();
     c.line("COORDONNEES DU POINT ARRIVEE DANS J2000");
-    ResumePoint(c, "ra", et.ra);
+    EcrireResumePoint(c, "ra", et.ra);
     c.newline(2);
   }
 }
 
 // Solver, result pages, flight case and excess velocities.
-void Resultats(Console& c, const Dates& d, EtatTransfert& et) {
+void EcrireResultats(Console& c, const Dates& d, EtatTransfert& et) {
   GeometrieTransfert(c, et);
-  auto sortie = [&d](Console& console, EtatTransfert& etat) {
-    SortieResultats(console, etat, d.dateDepart, d.heureDepart);
-  };
   if (TransfertCalculable(et)) {
-    if (RayonArrivee(et) > RayonDepart(et))
-      CasMontee(c, et, sortie);
-    else
-      CasDescente(c, et, sortie);
+    bool trouve = RayonArrivee(et) > RayonDepart(et) ? CasMontee(c, et) : CasDescente(c, et);
+    if (trouve)
+      EcrireTransfertTrouve(c, et, [&](Console& console) {
+        SortieResultats(console, et, d.dateDepart, d.heureDepart);
+      });
   }
-  NotesApsides(c, et);
+  EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
-    LigneAucunVoyage(c, et);
+    EcrireAucunVoyage(c, et);
     return;
   }
-  PageCasDeVol(c, et);
-  PageVitessesInfinies(c, et);
+  EcrirePageCasDeVol(c, et);
+  EcrirePageVitessesInfinies(c, et);
 }
 
 void Dialogue(Console& c) {
   c.clear();
-  Dates d = DatesConfirmees(c);
+  Dates d = LireDatesConfirmees(c);
   PausePage(c, "     NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
   EtatTransfert et;
-  int depart = ChoixDepart(c, et.rd);
-  int arrivee = ChoixArrivee(c, et.ra);
+  int depart = LireDepart(c, et.rd);
+  int arrivee = LireArrivee(c, et.ra);
   PausePage(c, "       NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
-  PositionsExtremites(c, d, depart, arrivee, et);
+  EcrirePositionsExtremites(c, d, depart, arrivee, et);
   c.line(Notez);
   c.waitKey();
   c.clear();
   c.line("     ****************SORTIE DES RESULTATS*************************");
-  et.T = (d.joursArrivee - d.joursDepart) * 86400;
+  et.T = (d.joursArrivee - d.joursDepart) * SecondesParJour;
 
-  Resultats(c, d, et);
+  EcrireResultats(c, d, et);
   c.line("                   appuyez sur une touche pour finir");
   c.waitKey();
 }

@@ -2,35 +2,37 @@
 
 #include <cmath>
 
-#include "console.h"
+#include "constantes.h"
 #include "parametres_orbitaux.h"
+
+namespace orbitale {
 
 namespace {
 
-double Degres(double radians) { return radians * 180 / PiTransfert; }
+double Degres(double radians) { return radians * 180 / Pi48; }
 
-void LigneVitesse(Console& c, const char* libelle, double valeur) {
+void EcrireLigneVitesse(Console& c, const char* libelle, double valeur) {
   c.write(libelle).writeFixed(valeur, 7, 3).line(" km/s");
 }
 
-void PageVitesses(Console& c, const EtatTransfert& et) {
+void EcrirePageVitesses(Console& c, const EtatTransfert& et) {
   c.write("     Duree du voyage entre dates= ").writeReal(et.T).line(" en secondes");
-  c.write("                                = ").writeReal(et.T / 86400).line(" en jours");
+  c.write("                                = ").writeReal(et.T / SecondesParJour).line(" en jours");
   c.newline();
   c.write("     Duree du voyage calculee =").writeReal(et.duree_calculee).line(" en secondes");
-  c.write("                              =").writeFixed(et.duree_calculee / 86400, 11, 6);
+  c.write("                              =").writeFixed(et.duree_calculee / SecondesParJour, 11, 6);
   c.line(" en jours").newline();
   c.line("     La vitesse de tir au depart est donnee par ses composantes");
   c.line("     en km/s dans le repere J2000").newline();
-  LigneVitesse(c, "     Sur I---------->VDEPART(1)=", et.VDEPART[1]);
-  LigneVitesse(c, "     Sur J---------->VDEPART(2)=", et.VDEPART[2]);
-  LigneVitesse(c, "     Sur K---------->VDEPART(3)=", et.VDEPART[3]);
+  EcrireLigneVitesse(c, "     Sur I---------->VDEPART(1)=", et.VDEPART[1]);
+  EcrireLigneVitesse(c, "     Sur J---------->VDEPART(2)=", et.VDEPART[2]);
+  EcrireLigneVitesse(c, "     Sur K---------->VDEPART(3)=", et.VDEPART[3]);
   c.newline();
   c.line("     La vitesse de tir a l arrivee est donnee par ses composantes");
   c.line("     en km/s dans le repere J2000").newline();
-  LigneVitesse(c, "     Sur I---------->VARRIVEE(1)=", et.VARRIVEE[1]);
-  LigneVitesse(c, "     Sur J---------->VARRIVEE(2)=", et.VARRIVEE[2]);
-  LigneVitesse(c, "     Sur K---------->VARRIVEE(3)=", et.VARRIVEE[3]);
+  EcrireLigneVitesse(c, "     Sur I---------->VARRIVEE(1)=", et.VARRIVEE[1]);
+  EcrireLigneVitesse(c, "     Sur J---------->VARRIVEE(2)=", et.VARRIVEE[2]);
+  EcrireLigneVitesse(c, "     Sur K---------->VARRIVEE(3)=", et.VARRIVEE[3]);
   c.newline();
   c.line("              Pour continuer appuyer sur une touche").newline();
   c.line("       ATTENTION LES RESULTATS VONT S EFFACER,NOTEZ LES");
@@ -38,10 +40,10 @@ void PageVitesses(Console& c, const EtatTransfert& et) {
   c.clear();
 }
 
-void PageElements(Console& c, const EtatTransfert& et, const std::string& dateDepart,
-                  const std::string& heureDepart) {
-  ParametresOrbitaux p;
-  ParametresDepuisRV(c, et.rd, et.VDEPART, dateDepart, heureDepart, MuSoleil, p);
+void EcrirePageElements(Console& c, const EtatTransfert& et, std::string_view dateDepart,
+                        std::string_view heureDepart) {
+  ParametresOrbitaux p =
+      ParametresDepuisRV(c, et.rd, et.VDEPART, dateDepart, heureDepart, MuSoleilTransfert);
   c.line("     Voici les parametres orbitaux de la trajectoire de tir de ");
   c.line("     caracteristiques suivantes:").newline();
   c.write("     DEMI GRAND-AXE= ").writeFixed(p.a / 1000000, 9, 3).line(" e6 km");
@@ -80,24 +82,34 @@ constexpr Conditions TableConditions[12] = {
     {false, 1, {Rayon::Perigee}},
 };
 
-void LigneRayon(Console& c, const char* libelle, double rayon) {
+void EcrireLigneRayon(Console& c, const char* libelle, double rayon) {
   c.write(libelle).writeReal(rayon).line(" KM");
 }
 
 }  // namespace
 
-void SortieResultats(Console& console, const EtatTransfert& et, const std::string& dateDepart,
-                     const std::string& heureDepart) {
-  PageVitesses(console, et);
-  PageElements(console, et, dateDepart, heureDepart);
+void SortieResultats(Console& console, const EtatTransfert& et, std::string_view dateDepart,
+                     std::string_view heureDepart) {
+  EcrirePageVitesses(console, et);
+  EcrirePageElements(console, et, dateDepart, heureDepart);
 }
 
-void NotesApsides(Console& console, const EtatTransfert& et) {
+void EcrireTransfertTrouve(Console& console, const EtatTransfert& et,
+                           const std::function<void(Console&)>& pages) {
+  if (pages) pages(console);
+  console.clear();
+  if (et.cas == 1) {
+    console.line("    ***** COUCOU *****");
+    console.waitKey();
+  }
+}
+
+void EcrireNotesApsides(Console& console, const EtatTransfert& et) {
   if (!et.trouve) return;
   constexpr double Tolerance = 0.01;
-  if (std::fabs(et.E2 - PiTransfert) < Tolerance)
+  if (std::fabs(et.E2 - Pi48) < Tolerance)
     console.line("     NB:L'ARRIVEE A LIEU PRATIQUEMENT A L'APOGEE");
-  if (et.E2 < Tolerance || et.E2 > DeuxPiTransfert - Tolerance)
+  if (et.E2 < Tolerance || et.E2 > DeuxPi48 - Tolerance)
     console.line("     NB:L'ARRIVEE A LIEU PRATIQUEMENT AU PERIGEE");
 }
 
@@ -105,27 +117,27 @@ void ConditionsDuVol(Console& console, const EtatTransfert& et) {
   const Conditions& k = TableConditions[et.cas - 1];
   console.newline();
   console.line(k.montee ? "     CAS DE MONTEE" : "     CAS DE DESCENTE");
-  LigneRayon(console, "     RAYON VECTEUR AU DEPART :", RayonDepart(et));
+  EcrireLigneRayon(console, "     RAYON VECTEUR AU DEPART :", RayonDepart(et));
   for (int i = 0; i < k.nombre; ++i) {
     if (k.apsides[i] == Rayon::Perigee)
-      LigneRayon(console, "     PASSAGE PAR LE PERIGEE A :", (1 - et.e) * et.a);
+      EcrireLigneRayon(console, "     PASSAGE PAR LE PERIGEE A :", (1 - et.e) * et.a);
     else
-      LigneRayon(console, "     PASSAGE PAR L'APOGEE A :", (1 + et.e) * et.a);
+      EcrireLigneRayon(console, "     PASSAGE PAR L'APOGEE A :", (1 + et.e) * et.a);
   }
-  LigneRayon(console, "     RAYON VECTEUR A L'ARRIVEE :", RayonArrivee(et));
+  EcrireLigneRayon(console, "     RAYON VECTEUR A L'ARRIVEE :", RayonArrivee(et));
   double angle = Degres(et.theta);
   if (et.s == -1) angle = 360 - angle;
   console.write("     ANGLE BALAYE PAR LE RAYON VECTEUR :").writeReal(angle).line("DEGRES");
 }
 
-void PageCasDeVol(Console& console, const EtatTransfert& et) {
+void EcrirePageCasDeVol(Console& console, const EtatTransfert& et) {
   console.write("                       CAS DE VOL Nø ").writeInt(et.cas).newline(3);
   console.line("                       CONDITIONS DU VOL");
   ConditionsDuVol(console, et);
   console.newline();
 }
 
-void PageVitessesInfinies(Console& console, EtatTransfert& et) {
+void EcrirePageVitessesInfinies(Console& console, EtatTransfert& et) {
   VitessesInfinies(et);
   double c3Depart = Norme(et.vitinfdep) * Norme(et.vitinfdep);
   double c3Arrivee = Norme(et.vitinfar) * Norme(et.vitinfar);
@@ -143,7 +155,7 @@ void PageVitessesInfinies(Console& console, EtatTransfert& et) {
   console.line(" km2/s2").newline();
 }
 
-void LigneAucunVoyage(Console& console, const EtatTransfert& et) {
+void EcrireAucunVoyage(Console& console, const EtatTransfert& et) {
   if (!PlanDefini(et))
     console.line("     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT ALIGNES AVEC LE SOLEIL");
   else if (RayonDepart(et) == RayonArrivee(et))
@@ -153,3 +165,5 @@ void LigneAucunVoyage(Console& console, const EtatTransfert& et) {
   else
     console.line("     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE");
 }
+
+}  // namespace orbitale

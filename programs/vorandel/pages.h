@@ -2,31 +2,40 @@
 // found, the flight case and its conditions, the excess velocities.
 #pragma once
 
-#include <string>
+#include <functional>
+#include <string_view>
 
-#include "transfert.h"
+#include "console.h"
+#include "lambert_transfert.h"
 
-class Console;
+namespace orbitale {
 
 // The two pages printed when a case succeeds: flight times and velocities,
 // then the elements of the transfer orbit from rd and VDEPART at the
 // departure date and hour. Each page ends with a key wait.
-void SortieResultats(Console& console, const EtatTransfert& et, const std::string& dateDepart,
-                     const std::string& heureDepart);
+void SortieResultats(Console& console, const EtatTransfert& et, std::string_view dateDepart,
+                     std::string_view heureDepart);
+
+// What follows a transfer found: its result pages (`pages`), the clearing of
+// the console and, after case 1, "    ***** COUCOU *****" and a key wait.
+void EcrireTransfertTrouve(Console& console, const EtatTransfert& et,
+                           const std::function<void(Console&)>& pages);
 
 // The notes on an arrival at an apsis (E2 within 0.01 rad of pi, or of 0 or
 // 2 pi), printed only for a transfer found.
-void NotesApsides(Console& console, const EtatTransfert& et);
+void EcrireNotesApsides(Console& console, const EtatTransfert& et);
 
 // The flight case and its radii: "CAS DE VOL", "CONDITIONS DU VOL" and the
-// radius lines of the case.
-void PageCasDeVol(Console& console, const EtatTransfert& et);
+// radius lines of the case (ConditionsDuVol).
+void EcrirePageCasDeVol(Console& console, const EtatTransfert& et);
 void ConditionsDuVol(Console& console, const EtatTransfert& et);
 
 // VitessesInfinies, then the excess velocities and C3 at both ends.
-void PageVitessesInfinies(Console& console, EtatTransfert& et);
+void EcrirePageVitessesInfinies(Console& console, EtatTransfert& et);
 
 // Why no transfer is printed: the plane or the method is undefined for the
 // two points, the flight time is shorter than the parabola's, or a transfer
 // exists that the search did not find.
-void LigneAucunVoyage(Console& console, const EtatTransfert& et);
+void EcrireAucunVoyage(Console& console, const EtatTransfert& et);
+
+}  // namespace orbitale

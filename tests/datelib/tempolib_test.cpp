@@ -15,6 +15,8 @@
 
 #include "dates.h"
 
+using namespace orbitale;
+
 namespace {
 
 const std::string cheminBibliotheque = std::string(SUITE_LIB_DIR) + "/libtempolib.so";

@@ -4,6 +4,11 @@
 
 #include <sstream>
 
+#include "dates.h"
+#include "dialogue_dates.h"
+
+using namespace orbitale;
+
 namespace {
 
 // A console on a scripted input, keeping its transcript.
@@ -116,4 +121,26 @@ TEST(ConsoleWrite, ClearWritesAFormFeedInATranscript) {
   s.console.clear();
   s.console.write("page 2");
   EXPECT_EQ(s.transcript(), "page 1\n\fpage 2");
+}
+
+TEST(ConsoleWrite, AsMessageSinkItKeepsOpenLinesOpen) {
+  ScriptedConsole s("");
+  Messages& messages = s.console;
+  messages.Ecrire("Theorie non applicable");
+  messages.Ligne(":suite");
+  messages.FinDeLigne();
+  EXPECT_EQ(s.transcript(), "Theorie non applicable:suite\n\n");
+}
+
+TEST(ConsoleWrite, DateAndSiderealLines) {
+  ScriptedConsole s("");
+  EcrireLigneInstant(s.console, -1695.3853356);
+  EcrireLigneInstant(s.console, 1e6);
+  EcrireHeureSiderale(s.console, AngleSideralDegres(JourJ2000("12051995", "024507")));
+  EcrireDateHeure(s.console, {1, 3, 1996, 0, 5, 60}, "/", "  ");
+  EXPECT_EQ(s.transcript(),
+            "                    LE 12 / 5 / 1995 a 2 h 45 mn 7 s\n"
+            "                    DATE HORS DU CALENDRIER (1900 A 2099)\n"
+            "               HEURE SIDERALE DE GREENWICH = 270.68 degrés\n"
+            "1/3/1996  0 h 5 mn 60 s");
 }

@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
-#include <sstream>
 #include <string>
 
-#include "console.h"
+#include "constantes.h"
 #include "controles_saisie.h"
 #include "date_calendaire.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -40,12 +40,11 @@ TEST(JoursDepuisDate, WorkedInstants) {
       {"01012000abc", "1200009", 0.0},  // characters past the fields are ignored
   };
   for (const auto& c : cases) {
-    double m, s, j, jj;
-    JoursDepuisDate(c.date, c.heure, m, s, j, jj);
-    EXPECT_NEAR(j, c.jours, 5e-8) << c.date << " " << c.heure;
-    EXPECT_DOUBLE_EQ(jj, 2451545.0 + j);
-    EXPECT_DOUBLE_EQ(m, j / 365250.0);
-    EXPECT_DOUBLE_EQ(s, 10 * m);
+    JoursJuliens r = JoursDepuisDate(c.date, c.heure);
+    EXPECT_NEAR(r.joursJ2000, c.jours, 5e-8) << c.date << " " << c.heure;
+    EXPECT_DOUBLE_EQ(r.jourJulien, 2451545.0 + r.joursJ2000);
+    EXPECT_DOUBLE_EQ(r.millenaires, r.joursJ2000 / 365250.0);
+    EXPECT_DOUBLE_EQ(r.siecles, 10 * r.millenaires);
   }
 }
 
@@ -85,18 +84,11 @@ TEST(JoursDepuisDate, AgreesWithErfaEveryDayFrom1901To2099) {
   }
 }
 
-TEST(HeureSiderale, WorkedAnglesAndTheirLine) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  double angle = HeureSiderale(console, "12051995", "024507", 1);
-  EXPECT_NEAR(angle * 180 / std::numbers::pi, 270.6839, 1e-4);
-  const std::string line = "               HEURE SIDERALE DE GREENWICH = 270.68 degrés\n";
-  EXPECT_EQ(out.str(), line);
-  // afficher other than 1 prints nothing.
-  EXPECT_NEAR(HeureSiderale(console, "01012000", "120000", 0), 280.45692 * std::numbers::pi / 180,
-              1e-12);
-  EXPECT_EQ(out.str(), line);
+TEST(HeureSiderale, WorkedAngles) {
+  double angle = HeureSiderale("12051995", "024507");
+  EXPECT_NEAR(angle * 180 / Pi, 270.6839, 1e-4);
+  EXPECT_NEAR(AngleSideralDegres(JourJ2000("12051995", "024507")), 270.6839, 1e-4);
+  EXPECT_NEAR(HeureSiderale("01012000", "120000"), 280.45692 * Pi / 180, 1e-12);
 }
 
 TEST(HeureSiderale, AngleIsReducedIntoOneTurn) {
@@ -108,9 +100,6 @@ TEST(HeureSiderale, AngleIsReducedIntoOneTurn) {
 }
 
 TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
   double worst = 0;
   for (int annee = 1950; annee <= 2050; annee += 1) {
     for (int mois = 1; mois <= 12; mois += 1) {
@@ -118,11 +107,10 @@ TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
       double mjd0, mjd;
       eraCal2jd(annee, mois, jour, &mjd0, &mjd);
       double ut = (mois * 2) / 24.0;
-      double erfa = eraGmst82(mjd0, mjd + ut) * 180 / std::numbers::pi;
+      double erfa = eraGmst82(mjd0, mjd + ut) * 180 / Pi;
       char heure[16];
       std::snprintf(heure, sizeof heure, "%02d0000", mois * 2);
-      double ours =
-          HeureSiderale(console, texteDate(jour, mois, annee), heure, 0) * 180 / std::numbers::pi;
+      double ours = HeureSiderale(texteDate(jour, mois, annee), heure) * 180 / Pi;
       double diff = std::fabs(std::remainder(ours - erfa, 360.0));
       worst = std::max(worst, diff);
     }
@@ -154,8 +142,9 @@ TEST(DateDepuisJours, WorkedDates) {
       {-0.5 + 59.6 / 86400, 1, 1, 2000, 0, 0, 60},
   };
   for (const auto& c : cases) {
-    DateCalendaire d;
-    ASSERT_TRUE(DateDepuisJours(c.jours, d)) << c.jours;
+    auto date = DateDepuisJours(c.jours);
+    ASSERT_TRUE(date) << c.jours;
+    const DateCalendaire& d = *date;
     EXPECT_EQ(d.jour, c.j) << c.jours;
     EXPECT_EQ(d.mois, c.m) << c.jours;
     EXPECT_EQ(d.annee, c.a) << c.jours;
@@ -165,13 +154,9 @@ TEST(DateDepuisJours, WorkedDates) {
   }
 }
 
-TEST(DateDepuisJours, OutsideTheTableIsRefusedWithZeros) {
-  for (double jours : {-36525.6, 36524.6, 1e300, -1e300, std::nan(""), double(INFINITY)}) {
-    DateCalendaire d{1, 1, 1, 1, 1, 1};
-    EXPECT_FALSE(DateDepuisJours(jours, d)) << jours;
-    EXPECT_EQ(d.annee, 0);
-    EXPECT_EQ(d.jour, 0);
-  }
+TEST(DateDepuisJours, OutsideTheTableIsRefused) {
+  for (double jours : {-36525.6, 36524.6, 1e300, -1e300, std::nan(""), double(INFINITY)})
+    EXPECT_FALSE(DateDepuisJours(jours)) << jours;
 }
 
 TEST(DateDepuisJours, AgreesWithErfaEveryDayFrom1901To2099) {
@@ -180,8 +165,9 @@ TEST(DateDepuisJours, AgreesWithErfaEveryDayFrom1901To2099) {
     int iy, im, id;
     double fd;
     ASSERT_EQ(eraJd2cal(2451545.0, jours, &iy, &im, &id, &fd), 0);
-    DateCalendaire d;
-    ASSERT_TRUE(DateDepuisJours(jours, d));
+    auto date = DateDepuisJours(jours);
+    ASSERT_TRUE(date);
+    const DateCalendaire& d = *date;
     ASSERT_EQ(d.annee, iy) << jours;
     ASSERT_EQ(d.mois, im) << jours;
     ASSERT_EQ(d.jour, id) << jours;
@@ -196,17 +182,6 @@ TEST(DateDepuisJours, TableKeepsTheYearStartsOf1980To2020) {
   EXPECT_DOUBLE_EQ(DebutAnnee(2020), 7304.5);
   for (int y = 1901; y <= 2100; ++y)
     EXPECT_DOUBLE_EQ(DebutAnnee(y) - DebutAnnee(y - 1), (y - 1) % 4 == 0 ? 366.0 : 365.0);
-}
-
-TEST(EcrireLigneInstant, EchoLineAndItsNotice) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  EcrireLigneInstant(console, -1695.3853356);
-  EcrireLigneInstant(console, 1e6);
-  EXPECT_EQ(out.str(),
-            "                    LE 12 / 5 / 1995 a 2 h 45 mn 7 s\n"
-            "                    DATE HORS DU CALENDRIER (1900 A 2099)\n");
 }
 
 TEST(Controles, DateAndHourChecks) {

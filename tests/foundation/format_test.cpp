@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace orbitale;
+
 struct FixedCase {
   double value;
   int width, decimals;

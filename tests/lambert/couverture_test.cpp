@@ -11,6 +11,8 @@
 
 #include "transfert_support.h"
 
+using namespace orbitale;
+
 using namespace lambert_test;
 
 namespace {

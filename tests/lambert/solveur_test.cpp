@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "pages.h"
 #include "planetes.h"
 #include "transfert_support.h"
+
+using namespace orbitale;
 
 using namespace lambert_test;
 
@@ -41,7 +44,7 @@ std::string LigneAucunVoyagePour(const EtatTransfert& et) {
   std::istringstream in;
   std::ostringstream out;
   Console c(in, out);
-  LigneAucunVoyage(c, et);
+  EcrireAucunVoyage(c, et);
   return out.str();
 }
 
@@ -71,13 +74,21 @@ TEST(ReferenceTransfers, RisingCaseOneAndFallingCaseEight) {
     ExpectNear(r.et.VDEPART, k.vd[0], k.vd[1], k.vd[2], 0.0005);
     ExpectNear(r.et.VARRIVEE, k.va[0], k.va[1], k.va[2], 0.0005);
     ExpectReachesArrival(r.et);
-    EXPECT_EQ(r.pages, 1);
+    EXPECT_TRUE(r.et.trouve);
   }
 }
 
 TEST(ReferenceTransfers, CoucouFollowsTheClearedPagesOfCaseOneOnly) {
-  EXPECT_EQ(Resoudre(Montee).sortie, "<pages>\n\f    ***** COUCOU *****\n");
-  EXPECT_EQ(Resoudre(Descente).sortie, "<pages>\n\f");
+  for (const auto& [p, ecran] : {std::pair{Montee, "<pages>\n\f    ***** COUCOU *****\n"},
+                                 std::pair{Descente, "<pages>\n\f"}}) {
+    Resolution r = Resoudre(p);
+    EXPECT_EQ(r.sortie, "");  // the search itself writes nothing
+    std::istringstream in(std::string(4, '\n'));
+    std::ostringstream out;
+    Console c(in, out);
+    EcrireTransfertTrouve(c, r.et, [](Console& console) { console.line("<pages>"); });
+    EXPECT_EQ(out.str(), ecran);
+  }
 }
 
 TEST(ReferenceTransfers, MirroredArrivalTakesTheLongWayRows) {
@@ -115,10 +126,7 @@ TEST(FlightTimeLimits, ParabolicTimeMatchesBarkersEquation) {
     EtatTransfert et;
     et.rd = point(arc.f1 * Degre);
     et.ra = point(arc.f2 * Degre);
-    std::ostringstream out;
-    std::istringstream in;
-    Console c(in, out);
-    GeometrieTransfert(c, et);
+    GeometrieTransfert(AucunMessage(), et);
     EXPECT_EQ(et.s, arc.s);
     double attendu = barker(arc.f2 * Degre) - barker(arc.f1 * Degre);
     EXPECT_NEAR(DureeParabolique(et), attendu, 1e-9 * attendu);
@@ -135,7 +143,7 @@ TEST(FlightTimeLimits, NoTransferBelowTheParabolicTime) {
     p.T = T;
     Resolution r = Resoudre(p);
     EXPECT_FALSE(r.et.trouve);
-    EXPECT_EQ(r.pages, 0);
+    EXPECT_FALSE(r.et.trouve);
     EXPECT_EQ(LigneAucunVoyagePour(r.et), TropCourte);
   }
 }
@@ -202,16 +210,10 @@ TEST(PlanetTransfers, EveryTransferFoundReachesTheArrivalPlanet) {
   };
   for (const Voyage& v : table) {
     SCOPED_TRACE(std::string(v.dateDepart) + " " + v.dateArrivee);
-    std::istringstream in;
-    std::ostringstream out;
-    Console c(in, out);
-    ParametresOrbitaux planete;
     Probleme p;
-    Vecteur3 vitesse;
-    CaracteristiquesPlanete(v.depart, c, v.dateDepart, "000000", MuSoleil, 0, Disposition::B,
-                            planete, p.rd, vitesse);
-    CaracteristiquesPlanete(v.arrivee, c, v.dateArrivee, "000000", MuSoleil, 0, Disposition::B,
-                            planete, p.ra, vitesse);
+    EtatPlanete depart = *CaracteristiquesPlanete(v.depart, v.dateDepart, "000000", MuSoleil);
+    p.rd = depart.r;
+    p.ra = CaracteristiquesPlanete(v.arrivee, v.dateArrivee, "000000", MuSoleil, depart.par.fi)->r;
     p.T = (JourJ2000(v.dateArrivee, "000000") - JourJ2000(v.dateDepart, "000000")) * Jour;
     Resolution r = Resoudre(p);
     ExpectReachesArrival(r.et);
@@ -220,25 +222,19 @@ TEST(PlanetTransfers, EveryTransferFoundReachesTheArrivalPlanet) {
 }
 
 TEST(Mends, EarthToVenusIsFoundOnlyByTheCompleteSearch) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out);
-  ParametresOrbitaux planete;
   Probleme p;
-  Vecteur3 vitesse;
-  CaracteristiquesTerre(c, "15052026", "000000", MuSoleil, 0, Disposition::B, planete, p.rd,
-                        vitesse);
-  CaracteristiquesVenus(c, "01122026", "000000", MuSoleil, 0, Disposition::B, planete, p.ra,
-                        vitesse);
+  EtatPlanete terre = CaracteristiquesTerre("15052026", "000000", MuSoleil);
+  p.rd = terre.r;
+  p.ra = CaracteristiquesVenus("01122026", "000000", MuSoleil, terre.par.fi).r;
   p.T = (JourJ2000("01122026", "000000") - JourJ2000("15052026", "000000")) * Jour;
 
   Resolution simple = Resoudre(p, false);
   EXPECT_FALSE(simple.et.trouve);
-  EXPECT_EQ(simple.pages, 0);
+  EXPECT_FALSE(simple.et.trouve);
 
   Resolution complete = Resoudre(p);
   ExpectReachesArrival(complete.et);
-  EXPECT_EQ(complete.pages, 1);
+  EXPECT_TRUE(complete.et.trouve);
   EXPECT_GE(complete.et.cas, 10);  // falling, long way round
 }
 
@@ -272,7 +268,7 @@ TEST(Mends, WrongTransferWithoutAnotherOneIsNotAccepted) {
   ASSERT_TRUE(Resoudre(p, false).et.trouve);
   Resolution corrige = Resoudre(p);
   EXPECT_FALSE(corrige.et.trouve);
-  EXPECT_EQ(corrige.pages, 0);
+  EXPECT_FALSE(corrige.et.trouve);
 }
 
 TEST(DegenerateGeometry, NoPlaneOrEqualRadiiGiveNoSearch) {
@@ -349,7 +345,7 @@ TEST(RechercheAngleLimits, NanImposedTimeMatchesNothing) {
   p.T = NAN;
   Resolution r = Resoudre(p);
   EXPECT_FALSE(r.et.trouve);
-  EXPECT_EQ(r.pages, 0);
+  EXPECT_FALSE(r.et.trouve);
 }
 
 TEST(ApsisNotes, ArrivalAnomalyWithinOneHundredthOfAnApsis) {
@@ -381,7 +377,7 @@ TEST(ApsisNotes, ArrivalAnomalyWithinOneHundredthOfAnApsis) {
     std::istringstream in;
     std::ostringstream out;
     Console c(in, out);
-    NotesApsides(c, et);
+    EcrireNotesApsides(c, et);
     EXPECT_EQ(out.str(), k.note);
   }
 }
@@ -422,7 +418,7 @@ TEST(FlightCasePage, EachCaseHasItsHeadingAndItsApsidesInOrder) {
       et.ra = Vecteur3(0, 2e8, 0);
       et.a = 2e8;
       et.e = 0.5;
-      et.theta = PiTransfert / 2;
+      et.theta = Pi48 / 2;
       et.s = s;
       et.cas = k.cas;
       std::istringstream in;

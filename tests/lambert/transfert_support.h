@@ -2,14 +2,16 @@
 // check the transfer found by propagating it independently.
 #pragma once
 
-#include <sstream>
 #include <string>
 
-#include "console.h"
 #include "kepler.h"
-#include "recherche.h"
+#include "lambert_recherche.h"
+#include "messages.h"
 
 namespace lambert_test {
+
+using namespace orbitale;
+constexpr double MuSoleil = MuSoleilTransfert;
 
 constexpr double UA = 149597870.7;  // km
 constexpr double Jour = 86400;      // s
@@ -30,8 +32,7 @@ inline Probleme ProblemePlan(double r1, double r2, double angle, double jours) {
 
 struct Resolution {
   EtatTransfert et;
-  std::string sortie;  // what the solver wrote on its console
-  int pages = 0;       // calls of the result pages
+  std::string sortie;  // the lines the solver wrote
 };
 
 // GeometrieTransfert and the dispatcher of the direction, as vorandel runs
@@ -42,21 +43,15 @@ inline Resolution Resoudre(const Probleme& p, bool methodeComplete = true) {
   res.et.ra = p.ra;
   res.et.T = p.T;
   res.et.controlePositions = res.et.rechercheComplete = methodeComplete;
-  std::istringstream touches(std::string(16, '\n'));
-  std::ostringstream ecran;
-  Console console(touches, ecran);
-  GeometrieTransfert(console, res.et);
-  auto pages = [&res](Console& c, EtatTransfert&) {
-    ++res.pages;
-    c.line("<pages>");
-  };
+  MessagesCollectes messages;
+  GeometrieTransfert(messages, res.et);
   if (TransfertCalculable(res.et)) {
     if (RayonArrivee(res.et) > RayonDepart(res.et))
-      CasMontee(console, res.et, pages);
+      CasMontee(messages, res.et);
     else
-      CasDescente(console, res.et, pages);
+      CasDescente(messages, res.et);
   }
-  res.sortie = ecran.str();
+  res.sortie = messages.Texte();
   return res;
 }
 

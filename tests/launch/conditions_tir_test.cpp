@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <random>
 #include <string>
 
-#include "console_capture.h"
+#include "constantes.h"
 #include "dates.h"
+#include "messages.h"
 #include "parametres_tir.h"
 #include "repere_local.h"
 
+using namespace orbitale;
+
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double Degre = Pi / 180;
-constexpr double MuTerre = 398600;  // km^3/s^2
 
 struct Conditions {
   double vitesse = 0, angle = 0, altitude = 0, azimut = 0, latitude = 0, longitude = 0;
@@ -25,12 +25,20 @@ struct Conditions {
 };
 
 Conditions Calcule(const ParametresOrbitaux& el, double mu = MuTerre) {
-  ConsoleCapture cap;
+  MessagesCollectes messages;
+  ConditionsTir t = ConditionsDeTir(messages, mu, el);
   Conditions c;
-  ConditionsDeTir(cap.console, mu, el, c.vitesse, c.angle, c.altitude, c.azimut, c.latitude,
-                  c.longitude, c.instant);
-  c.lignes = cap.text();
+  c.vitesse = t.VitesseAbsolue, c.angle = t.AngleDeTir, c.altitude = t.Altitude;
+  c.azimut = t.Azimut, c.latitude = t.Latitude, c.longitude = t.Longitude;
+  c.instant = t.Instant;
+  c.lignes = messages.Texte();
   return c;
+}
+
+// The five vectors of a state on an orbit, into the test's variables.
+void Affecte(const EtatSurOrbite& s, Vecteur3& P, Vecteur3& Q, Vecteur3& W, Vecteur3& r,
+             Vecteur3& V) {
+  P = s.P, Q = s.Q, W = s.W, r = s.r, V = s.V;
 }
 
 // Elements with angles given in degrees.
@@ -193,17 +201,16 @@ TEST(LancementEtInjection, RandomOrbitsComeBack) {
     Conditions c = Calcule(el);
     ASSERT_EQ("", c.lignes);
 
-    ConsoleCapture cap;
-    ParametresOrbitaux P;
-    ParametresDepuisTir(cap.console, MuTerre, c.instant, c.altitude, c.vitesse, c.angle, c.azimut,
-                        c.latitude, c.longitude, P);
-    ASSERT_EQ("", cap.text());
+    MessagesCollectes messages;
+    ConditionsTir tir{c.vitesse, c.angle, c.altitude, c.azimut, c.latitude, c.longitude, c.instant};
+    ParametresOrbitaux P = ParametresDepuisTir(messages, MuTerre, tir);
+    ASSERT_EQ("", messages.Texte());
     EXPECT_NEAR(el.a, P.a, 1e-9 * el.a) << "orbit " << n;
     EXPECT_NEAR(el.e, P.e, 1e-9) << "orbit " << n;
     EXPECT_NEAR(el.i, P.i, 1e-9) << "orbit " << n;
 
     Vecteur3 p, q, w, r, v;
-    RVDepuisParametres(MuTerre, P, p, q, w, r, v);
+    Affecte(RVDepuisParametres(MuTerre, P), p, q, w, r, v);
     Vecteur3 r0 = PositionReference(el);
     double rho = Norme(r0);
     // A pass whose velocity came back mirrored lies on another orbit through

@@ -7,9 +7,10 @@
 #include "console.h"
 
 struct ConsoleCapture {
+  using RealForm = orbitale::RealForm;
   std::istringstream in;
   std::ostringstream out;
-  Console console;
+  orbitale::Console console;
   explicit ConsoleCapture(RealForm form = RealForm::Standard) : console(in, out, form) {}
   std::string text() {
     console.flush();

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "console_capture.h"
+#include "messages.h"
+
+using namespace orbitale;
 
 namespace {
 
@@ -43,10 +45,10 @@ struct Inversion {
   Matrice3 inverse;
 };
 Inversion Inverse(const Matrice3& M) {
-  ConsoleCapture cap;
+  MessagesCollectes cap;
   Inversion res;
-  InverseMatrice(cap.console, M, res.inverse);
-  res.lignes = cap.text();
+  InverseMatrice(cap, M, res.inverse);
+  res.lignes = cap.Texte();
   return res;
 }
 
@@ -80,10 +82,10 @@ TEST(Matrices, ResultsMayBeWrittenOverTheOperand) {
   Transposee(S, S);
   ExpectMatrice(T, S, 0);
 
-  ConsoleCapture cap;
+  MessagesCollectes cap;
   Matrice3 R, Q = M;
-  InverseMatrice(cap.console, M, R);
-  InverseMatrice(cap.console, Q, Q);
+  InverseMatrice(cap, M, R);
+  InverseMatrice(cap, Q, Q);
   ExpectMatrice(R, Q, 0);
 
   Matrice3 K;

@@ -3,22 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "console_capture.h"
+#include "constantes.h"
 #include "dates.h"
+#include "dialogue_tir.h"
+#include "messages.h"
 #include "repere_local.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double Degre = Pi / 180;
-constexpr double MuTerre = 398600;  // km^3/s^2
 
 struct Tir {
   double r = 7000, V = 8, gamma = 0, Az = 90, phi = 0, lambda = 0, t = 0;
 };
+
+ConditionsTir EnConditions(const Tir& t) {
+  ConditionsTir c;
+  c.Altitude = t.r, c.VitesseAbsolue = t.V, c.AngleDeTir = t.gamma, c.Azimut = t.Az;
+  c.Latitude = t.phi, c.Longitude = t.lambda, c.Instant = t.t;
+  return c;
+}
+
+// A launch from distance r at speed V and angle gamma.
+ConditionsTir Lancement(double r, double V, double gamma) {
+  Tir t;
+  t.r = r, t.V = V, t.gamma = gamma;
+  return EnConditions(t);
+}
 
 struct Resultat {
   ParametresOrbitaux P;
@@ -26,11 +42,10 @@ struct Resultat {
 };
 
 Resultat Elements(const Tir& tir, double mu = MuTerre) {
-  ConsoleCapture cap;
+  MessagesCollectes messages;
   Resultat res;
-  ParametresDepuisTir(cap.console, mu, tir.t, tir.r, tir.V, tir.gamma, tir.Az, tir.phi, tir.lambda,
-                      res.P);
-  res.lignes = cap.text();
+  res.P = ParametresDepuisTir(messages, mu, EnConditions(tir));
+  res.lignes = messages.Texte();
   return res;
 }
 
@@ -121,7 +136,7 @@ TEST(CorrigeTirAuPerigee, PerigeeDateOfHorizontalLaunches) {
     tir.V = k.V, tir.gamma = k.gamma, tir.t = 2000.75, tir.phi = 12, tir.Az = 70;
     Resultat res = Elements(tir);
     ParametresOrbitaux P = res.P;
-    CorrigeTirAuPerigee(MuTerre, tir.r, tir.V, tir.gamma, P);
+    P = CorrigeTirAuPerigee(MuTerre, EnConditions(tir), P);
     double T = PeriodeJours(DemiGrandAxe(tir));
     if (k.periodes >= 0) {
       EXPECT_NEAR(tir.t + k.periodes * T, P.tp, 1e-9) << k.V;
@@ -133,11 +148,12 @@ TEST(CorrigeTirAuPerigee, PerigeeDateOfHorizontalLaunches) {
 TEST(CorrigeTirAuPerigee, TinyPerigeeDatesBecomeZero) {
   for (double tp : {5e-9, -9.9e-9}) {
     ParametresOrbitaux P{7000, 0.1, 0, 0, 0, 0, tp};
-    CorrigeTirAuPerigee(MuTerre, 7000, 1, 5, P);  // neither horizontal nor at perigee
+    P = CorrigeTirAuPerigee(MuTerre, Lancement(7000, 1, 5),
+                            P);  // neither horizontal nor at perigee
     EXPECT_EQ(0, P.tp);
   }
   ParametresOrbitaux P{7000, 0.1, 0, 0, 0, 0, 2e-8};
-  CorrigeTirAuPerigee(MuTerre, 7000, 1, 5, P);
+  P = CorrigeTirAuPerigee(MuTerre, Lancement(7000, 1, 5), P);
   EXPECT_EQ(2e-8, P.tp);
 }
 
@@ -166,9 +182,9 @@ TEST(VerifieTirElliptique, RefusesWhatHasNoEllipse) {
       {MuTerre, -7000, 8, 0, positifs + fin},
   };
   for (const Cas& k : cas) {
-    ConsoleCapture cap;
-    EXPECT_EQ(k.lignes.empty(), VerifieTirElliptique(cap.console, k.mu, k.r, k.V, k.gamma));
-    EXPECT_EQ(k.lignes, cap.text()) << k.mu << " " << k.r << " " << k.V;
+    MessagesCollectes messages;
+    EXPECT_EQ(k.lignes.empty(), VerifieTirElliptique(messages, k.mu, Lancement(k.r, k.V, k.gamma)));
+    EXPECT_EQ(k.lignes, messages.Texte()) << k.mu << " " << k.r << " " << k.V;
   }
 }
 

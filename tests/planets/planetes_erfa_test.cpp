@@ -12,14 +12,15 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
+#include "constantes.h"
 #include "planetes.h"
+
+using namespace orbitale;
 
 namespace {
 
 constexpr double Degres = 180 / M_PI;
-constexpr double UniteAstronomique = 149597893.0;  // km, the model's astronomical unit
-constexpr double MuSoleil = 1.3272e11;
+constexpr double MuSoleil = MuSoleilEphemerides;
 
 struct Ecarts {
   double longitude = 0;  // degrees
@@ -43,17 +44,12 @@ std::string TexteDate(int jour, int mois, int annee) {
 
 // Largest differences over 1950-2050, three dates a month at 0 h.
 Ecarts EcartsMaximaux(int numero) {
-  std::ostringstream sortie;
-  std::istringstream entree;
-  Console console(entree, sortie);
   Ecarts max;
   for (int annee = 1950; annee < 2050; ++annee)
     for (int mois = 1; mois <= 12; ++mois)
       for (int jour : {1, 11, 21}) {
-        ParametresOrbitaux par;
-        Vecteur3 r, v;
-        CaracteristiquesPlanete(numero, console, TexteDate(jour, mois, annee), "000000", MuSoleil,
-                                0, Disposition::A, par, r, v);
+        Vecteur3 r =
+            CaracteristiquesPlanete(numero, TexteDate(jour, mois, annee), "000000", MuSoleil)->r;
 
         double djm0, djm, pv[2][3], rm[3][3], p[3];
         EXPECT_EQ(eraCal2jd(annee, mois, jour, &djm0, &djm), 0);
@@ -72,7 +68,6 @@ Ecarts EcartsMaximaux(int numero) {
         max.latitude = std::max(max.latitude, std::fabs(lat - latRef));
         max.rayon = std::max(max.rayon, std::fabs(rayon / rayonRef - 1));
       }
-  EXPECT_TRUE(sortie.str().empty()) << "nothing is printed when affichage is 0";
   return max;
 }
 

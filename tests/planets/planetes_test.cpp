@@ -11,15 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "blocs_planetes.h"
 #include "console.h"
+#include "constantes.h"
+#include "dates.h"
 #include "format.h"
 #include "modele_planetes.h"
+
+using namespace orbitale;
 
 namespace {
 
 constexpr double Degres = 180 / M_PI;
-constexpr double MuEphemeri = 1.3272e11;
-constexpr double MuVorandel = 1.3271244e11;
+constexpr double MuEphemeri = MuSoleilEphemerides;
+constexpr double MuVorandel = MuSoleilTransfert;
 
 struct Appel {
   std::string sortie;
@@ -27,17 +32,21 @@ struct Appel {
   Vecteur3 r, v;
 };
 
-// One call of planet `numero` on a console that writes into a string.
-Appel Appelle(int numero, const std::string& date, const std::string& heure, int affichage = 0,
+// Planet `numero` at a date and hour, Kepler's substitutions started from
+// par.fi; with `bloc`, its block printed on a console that writes into a
+// string.
+Appel Appelle(int numero, const std::string& date, const std::string& heure, bool bloc = false,
               Disposition disposition = Disposition::A, ParametresOrbitaux par = {},
               double mu = MuEphemeri) {
   std::istringstream entree;
   std::ostringstream sortie;
   Console console(entree, sortie);
   Appel appel;
-  appel.par = par;
-  CaracteristiquesPlanete(numero, console, date, heure, mu, affichage, disposition, appel.par,
-                          appel.r, appel.v);
+  EtatPlanete etat = *CaracteristiquesPlanete(numero, date, heure, mu, par.fi);
+  if (bloc) EcrireBlocPlanete(console, numero, disposition, date, etat);
+  appel.par = etat.par;
+  appel.r = etat.r;
+  appel.v = etat.v;
   console.flush();
   appel.sortie = sortie.str();
   return appel;
@@ -130,7 +139,7 @@ TEST(ModelePlanetes, SeulFiEstLuDansLEnregistrement) {
   ParametresOrbitaux rempli{7, 0.9, 3, 2, 1, 0, -500};
   for (int n = 1; n <= 8; ++n) {
     Appel vide = Appelle(n, "15052026", "000000");
-    Appel plein = Appelle(n, "15052026", "000000", 0, Disposition::A, rempli);
+    Appel plein = Appelle(n, "15052026", "000000", false, Disposition::A, rempli);
     EXPECT_EQ(plein.par.a, vide.par.a) << n;
     EXPECT_EQ(plein.par.e, vide.par.e) << n;
     EXPECT_EQ(plein.par.i, vide.par.i) << n;
@@ -148,7 +157,7 @@ TEST(ModelePlanetes, DeuxAppelsAvecLeMemeEnregistrement) {
   for (int n = 1; n <= 8; ++n) {
     Appel premier = Appelle(n, "15052026", "000000");
     // The second call starts from the first one's E.
-    Appel second = Appelle(n, "15052026", "000000", 0, Disposition::A, premier.par);
+    Appel second = Appelle(n, "15052026", "000000", false, Disposition::A, premier.par);
     double residu = std::pow(premier.par.e, 10) * std::fabs(premier.par.fi);
     EXPECT_LE(std::fabs(second.par.fi - premier.par.fi), residu) << n;
     for (int c = 1; c <= 3; ++c)
@@ -159,23 +168,42 @@ TEST(ModelePlanetes, DeuxAppelsAvecLeMemeEnregistrement) {
   ParametresOrbitaux loin;
   loin.fi = 3;
   Appel depuisZero = Appelle(1, "15052026", "000000");
-  Appel depuisTrois = Appelle(1, "15052026", "000000", 0, Disposition::A, loin);
+  Appel depuisTrois = Appelle(1, "15052026", "000000", false, Disposition::A, loin);
   EXPECT_NE(depuisTrois.par.fi, depuisZero.par.fi);
   EXPECT_LE(std::fabs(depuisTrois.par.fi - depuisZero.par.fi), std::pow(depuisZero.par.e, 10) * 3);
 }
 
-TEST(ModelePlanetes, RienNEstEcritQuandAffichageNEstPasUn) {
+TEST(ModelePlanetes, LeBlocImprimeNeChangePasLEtat) {
   for (int n = 1; n <= 8; ++n) {
-    Appel imprime = Appelle(n, "15052026", "000000", 1);
+    Appel imprime = Appelle(n, "15052026", "000000", true);
     EXPECT_FALSE(imprime.sortie.empty()) << n;
-    for (int affichage : {0, 2, -1}) {
-      Appel muet = Appelle(n, "15052026", "000000", affichage, Disposition::B);
-      EXPECT_EQ(muet.sortie, "") << n << " " << affichage;
-      EXPECT_EQ(muet.par.tp, imprime.par.tp) << n;
-      for (int c = 1; c <= 3; ++c) {
-        EXPECT_EQ(muet.r[c], imprime.r[c]) << n;
-        EXPECT_EQ(muet.v[c], imprime.v[c]) << n;
-      }
+    Appel muet = Appelle(n, "15052026", "000000", false, Disposition::B);
+    EXPECT_EQ(muet.sortie, "") << n;
+    EXPECT_EQ(muet.par.tp, imprime.par.tp) << n;
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(muet.r[c], imprime.r[c]) << n;
+      EXPECT_EQ(muet.v[c], imprime.v[c]) << n;
+    }
+  }
+}
+
+TEST(ModelePlanetes, NumeroHorsDesHuitPlanetes) {
+  for (int n : {0, 9, -1}) {
+    EXPECT_FALSE(CaracteristiquesPlanete(n, "15052026", "000000", MuEphemeri)) << n;
+    EXPECT_FALSE(EtatPlaneteAuJour(n, 9630.5, MuEphemeri)) << n;
+  }
+}
+
+TEST(ModelePlanetes, AuJourCommeALaDate) {
+  // The J2000-day entry gives bit for bit what the date texts give.
+  for (int n = 1; n <= 8; ++n) {
+    EtatPlanete texte = *CaracteristiquesPlanete(n, "15052026", "061500", MuVorandel, 0.5);
+    EtatPlanete jour = *EtatPlaneteAuJour(n, JourJ2000("15052026", "061500"), MuVorandel, 0.5);
+    EXPECT_EQ(texte.par.fi, jour.par.fi) << n;
+    EXPECT_EQ(texte.par.tp, jour.par.tp) << n;
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_EQ(texte.r[c], jour.r[c]) << n;
+      EXPECT_EQ(texte.v[c], jour.v[c]) << n;
     }
   }
 }
@@ -183,8 +211,8 @@ TEST(ModelePlanetes, RienNEstEcritQuandAffichageNEstPasUn) {
 TEST(ModelePlanetes, MuDonneLaVitesseEtLeProchainPerihelie) {
   // Same elements and position for both values of mu; the velocity scales
   // as sqrt(mu) and the time to perihelion as 1/sqrt(mu).
-  Appel e = Appelle(4, "15052026", "000000", 0, Disposition::A, {}, MuEphemeri);
-  Appel v = Appelle(4, "15052026", "000000", 0, Disposition::A, {}, MuVorandel);
+  Appel e = Appelle(4, "15052026", "000000", false, Disposition::A, {}, MuEphemeri);
+  Appel v = Appelle(4, "15052026", "000000", false, Disposition::A, {}, MuVorandel);
   double rapport = std::sqrt(MuVorandel / MuEphemeri);
   for (int c = 1; c <= 3; ++c) {
     EXPECT_EQ(v.r[c], e.r[c]);
@@ -242,7 +270,7 @@ std::string R(double x) { return formatReal(x, RealForm::Standard); }
 std::string F(double x, int w, int d) { return formatFixed(x, w, d); }
 
 TEST(BlocsPlanetes, DispositionAPourMars) {
-  Appel m = Appelle(4, "15052026", "000000", 1, Disposition::A);
+  Appel m = Appelle(4, "15052026", "000000", true, Disposition::A);
   const ParametresOrbitaux& p = m.par;
   std::vector<std::string> attendu = {
       "***********CARACTERISTIQUES MARS*************",
@@ -272,7 +300,7 @@ TEST(BlocsPlanetes, DispositionAPourMars) {
 }
 
 TEST(BlocsPlanetes, DispositionBPourMercure) {
-  Appel m = Appelle(1, "15052026", "000000", 1, Disposition::B);
+  Appel m = Appelle(1, "15052026", "000000", true, Disposition::B);
   const ParametresOrbitaux& p = m.par;
   std::vector<std::string> attendu = {
       "********CARACTERISTIQUES MERCURE*************",
@@ -320,7 +348,7 @@ class BlocsDesPlanetes : public testing::TestWithParam<Bloc> {};
 TEST_P(BlocsDesPlanetes, TitreEtDifferences) {
   const Bloc& b = GetParam();
   std::vector<std::string> l =
-      Lignes(Appelle(b.numero, "01012000", "120000", 1, b.disposition).sortie);
+      Lignes(Appelle(b.numero, "01012000", "120000", true, b.disposition).sortie);
   ASSERT_EQ(l.size(), b.lignes);
   for (std::size_t n = 0; n < b.debut.size(); ++n) EXPECT_EQ(l[n], b.debut[n]);
   for (const auto& [n, prefixe] : b.prefixes) EXPECT_EQ(l[n].substr(0, prefixe.size()), prefixe);

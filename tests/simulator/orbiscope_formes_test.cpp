@@ -288,8 +288,8 @@ class FormesTest : public QObject {
     QCOMPARE(texteVue("param", 5), QString("6"));
 
     const double angle = AngleSideralReference(1995, 11, 14, 16 + 1 / 60.0 + 22 / 3600.0);
-    const std::vector<PointTrace> attendus =
-        TraceAuSol({26500, 0.52, 102.2, 270, 88.8}, angle * M_PI / 180, 6, PointsParPeriode);
+    const std::vector<PointTrace> attendus = orbitale::TraceAuSol(
+        {26500, 0.52, 102.2, 270, 88.8}, angle * M_PI / 180, 6, PointsParPeriode);
     const std::vector<PointTrace>& dessines = vue->carte()->points();
     QCOMPARE(dessines.size(), attendus.size());
     for (std::size_t k = 0; k < attendus.size(); ++k) {

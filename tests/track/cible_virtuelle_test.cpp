@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
-#include <sstream>
 #include <vector>
 
-#include "console.h"
+#include "constantes.h"
+#include "messages.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double Deg = Pi / 180;
 constexpr double Mu = 398600, R = 6378;
 
@@ -104,14 +104,12 @@ TEST(CibleVirtuelle, AzimuthAndItsSingularCases) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    std::istringstream in;
-    std::ostringstream out;
-    Console console(in, out, RealForm::Extended);
+    MessagesCollectes messages;
     CibleVirtuelle cible = CalculeCibleVirtuelle(c.tir, [](int, double, double) {});
-    double az = AzimutAbsoluTir(console, c.tir, cible);
+    double az = AzimutAbsoluTir(messages, c.tir, cible);
     EXPECT_TRUE(std::isfinite(az));
     EXPECT_NEAR(az, c.azimut, 0.005);
-    EXPECT_EQ(out.str(), c.messageArcSin ? "Argument de arccos invalide\n" : "");
+    EXPECT_EQ(messages.Texte(), c.messageArcSin ? "Argument de arccos invalide\n" : "");
   }
 }
 
@@ -120,9 +118,6 @@ TEST(CibleVirtuelle, AzimuthMatchesTheGreatCircleBearing) {
   // +-90 degrees of north.
   for (const PositionsTir& tir :
        {Tir(-74, 40.7, -0.1, 51.5), Tir(139.7, 35.7, 151.2, -33.9), Tir(20, -10, -15, 5)}) {
-    std::istringstream in;
-    std::ostringstream out;
-    Console console(in, out, RealForm::Extended);
     CibleVirtuelle cible = CalculeCibleVirtuelle(tir, [](int, double, double) {});
     const double dl = cible.lambdaV - tir.lambdaB;
     const double cap = std::atan2(std::sin(dl) * std::cos(tir.phiC),
@@ -131,7 +126,7 @@ TEST(CibleVirtuelle, AzimuthMatchesTheGreatCircleBearing) {
     double attendu = cap / Deg;
     if (attendu > 90) attendu = 180 - attendu;  // the quadrant is not resolved
     if (attendu < -90) attendu = -180 - attendu;
-    EXPECT_NEAR(AzimutAbsoluTir(console, tir, cible), attendu, 0.01);
+    EXPECT_NEAR(AzimutAbsoluTir(AucunMessage(), tir, cible), attendu, 0.01);
   }
 }
 

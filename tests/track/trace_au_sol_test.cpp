@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "constantes.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double Deg = Pi / 180;
 
 // Difference of two longitudes in degrees, folded into [-180, 180).

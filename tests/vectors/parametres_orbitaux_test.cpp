@@ -3,29 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <random>
-#include <sstream>
 #include <string>
 
-#include "console.h"
+#include "constantes.h"
 #include "dates.h"
+#include "messages.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double MuTerre = 398600;  // km^3/s^2
 constexpr double Degre = Pi / 180;
 
-struct ConsoleCapture {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console{in, out};
-  std::string text() {
-    console.flush();
-    return out.str();
-  }
-};
+// The five vectors of a state on an orbit, into the test's variables.
+void Affecte(const EtatSurOrbite& s, Vecteur3& P, Vecteur3& Q, Vecteur3& W, Vecteur3& r,
+             Vecteur3& V) {
+  P = s.P, Q = s.Q, W = s.W, r = s.r, V = s.V;
+}
 
 // Elements of (r, V) at 1 January 2000, 12 h (J2000 day 0), with the lines
 // the routine wrote.
@@ -35,10 +30,10 @@ struct Resultat {
 };
 Resultat Elements(Vecteur3 r, Vecteur3 V, double mu = MuTerre, const std::string& date = "01012000",
                   const std::string& heure = "120000") {
-  ConsoleCapture cap;
+  MessagesCollectes messages;
   Resultat res;
-  ParametresDepuisRV(cap.console, r, V, date, heure, mu, res.p);
-  res.lignes = cap.text();
+  res.p = ParametresDepuisRV(messages, r, V, date, heure, mu);
+  res.lignes = messages.Texte();
   return res;
 }
 
@@ -219,7 +214,7 @@ TEST(RVDepuisParametres, VecteursDuReperePerifocal) {
   Vecteur3 P, Q, W, r, V;
   ParametresOrbitaux el;
   el.a = 7000;
-  RVDepuisParametres(MuTerre, el, P, Q, W, r, V);
+  Affecte(RVDepuisParametres(MuTerre, el), P, Q, W, r, V);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_NEAR(P[k], k == 1, 1e-15);
     EXPECT_NEAR(Q[k], k == 2, 1e-15);
@@ -231,7 +226,7 @@ TEST(RVDepuisParametres, VecteursDuReperePerifocal) {
   el.e = 0.5;
   el.fi = Pi;  // apogee
   el.i = 50 * Degre, el.w = 30 * Degre, el.W = 100 * Degre;
-  RVDepuisParametres(MuTerre, el, P, Q, W, r, V);
+  Affecte(RVDepuisParametres(MuTerre, el), P, Q, W, r, V);
   Vecteur3 normale;
   ProduitVectoriel(r, V, normale);
   VecteurUnitaire(normale, normale);
@@ -264,7 +259,7 @@ TEST(RVDepuisParametres, AllerRetourParLesElements) {
     el.W = angle(2 * Pi);
     el.fi = angle(2 * Pi);
     Vecteur3 P, Q, W, r, V;
-    RVDepuisParametres(MuTerre, el, P, Q, W, r, V);
+    Affecte(RVDepuisParametres(MuTerre, el), P, Q, W, r, V);
     Resultat res = Elements(r, V);
     const ParametresOrbitaux& p = res.p;
     SCOPED_TRACE(testing::Message() << "a=" << el.a << " e=" << el.e << " i=" << el.i

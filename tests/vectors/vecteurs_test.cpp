@@ -3,25 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
-#include <sstream>
 #include <string>
 
-#include "console.h"
+#include "constantes.h"
+#include "messages.h"
+
+using namespace orbitale;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
-// A console on strings, to read back the lines a routine writes.
-struct ConsoleCapture {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console{in, out};
-  std::string text() {
-    console.flush();
-    return out.str();
-  }
+// Collects the lines a routine writes.
+struct Capture {
+  MessagesCollectes messages;
+  std::string text() const { return messages.Texte(); }
 };
 
 void ExpectVecteur(const Vecteur3& v, double x, double y, double z) {
@@ -70,8 +64,8 @@ TEST(Vecteurs, AngleVecteurs) {
       {{1, 1, 0}, {0, 2, 0}, Pi / 4}, {{1, 2, 3}, {1, 2, 3.0000001}, 0},  // cosine within 1e-6 of 1
   };
   for (const Cas& c : cas) {
-    ConsoleCapture cap;
-    EXPECT_NEAR(AngleVecteurs(cap.console, c.a, c.b), c.angle, 1e-12);
+    Capture cap;
+    EXPECT_NEAR(AngleVecteurs(cap.messages, c.a, c.b), c.angle, 1e-12);
     EXPECT_EQ(cap.text(), "");
   }
 }
@@ -79,8 +73,8 @@ TEST(Vecteurs, AngleVecteurs) {
 TEST(Vecteurs, AngleAvecUnVecteurNulEcritDeuxLignes) {
   for (auto [a, b] :
        {std::pair{Vecteur3(), Vecteur3(1, 0, 0)}, std::pair{Vecteur3(1, 0, 0), Vecteur3()}}) {
-    ConsoleCapture cap;
-    double angle = AngleVecteurs(cap.console, a, b);
+    Capture cap;
+    double angle = AngleVecteurs(cap.messages, a, b);
     EXPECT_EQ(cap.text(), "erreur:un des vecteurs est nul,angle ne\nsignifie rien\n");
     EXPECT_EQ(angle, 0);
   }
@@ -125,12 +119,12 @@ TEST(Vecteurs, ArcSinEtSesTolerances) {
       {-3, -Pi / 2, "Argument de arccos invalide\n"},
   };
   for (const Cas& c : cas) {
-    ConsoleCapture cap;
-    EXPECT_NEAR(ArcSin(cap.console, c.x), c.attendu, 1e-14) << "x = " << c.x;
+    Capture cap;
+    EXPECT_NEAR(ArcSin(cap.messages, c.x), c.attendu, 1e-14) << "x = " << c.x;
     EXPECT_EQ(cap.text(), c.message) << "x = " << c.x;
   }
-  ConsoleCapture cap;
-  EXPECT_EQ(ArcSin(cap.console, -0.9999995), -Pi / 2);
+  Capture cap;
+  EXPECT_EQ(ArcSin(cap.messages, -0.9999995), -Pi / 2);
 }
 
 }  // namespace

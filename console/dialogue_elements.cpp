@@ -1,0 +1,86 @@
+#include "dialogue_elements.h"
+
+#include <cmath>
+
+#include "constantes.h"
+
+namespace orbitale {
+
+namespace {
+
+constexpr double SeuilAffichage = 0.000001;
+const char* const NonDefini = "non defini (il faut a > 0 et 0 <= e < 1)";
+
+void Nettoie(Vecteur3& v) {
+  for (int i = 1; i <= 3; ++i)
+    if (std::fabs(v[i]) < SeuilAffichage) v[i] = 0;
+}
+
+bool EstFini(const Vecteur3& v) {
+  return std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]);
+}
+
+// Four blanks and the three components, or the notice when the vector
+// could not be computed.
+void EcrireVecteur(Console& c, const Vecteur3& v) {
+  c.write("    ");
+  if (!EstFini(v)) {
+    c.line(NonDefini);
+    return;
+  }
+  for (int i = 1; i <= 3; ++i) c.writeReal(v[i]);
+  c.newline();
+}
+
+}  // namespace
+
+double DegresVersRadians(double x) { return x * Pi / 180; }
+double RadiansVersDegres(double x) { return x * 180 / Pi; }
+
+double LireReel(Console& c, const char* question) {
+  c.write(question);
+  double x = c.readReal();
+  c.newline();
+  return x;
+}
+
+void LireExcentriciteEtAngles(Console& c, ParametresOrbitaux& el) {
+  el.e = LireReel(c, "   Excentricite e = ");
+  el.i = DegresVersRadians(LireReel(c, "   Inclinaison orbitale en degres i = "));
+  el.w = DegresVersRadians(LireReel(c, "   Argument nodal du perihelie en degres w = "));
+  el.W = DegresVersRadians(LireReel(c, "   Longitude vernale des noeuds en degres W = "));
+}
+
+EtatSurOrbite EtatArrondi(double mu, const ParametresOrbitaux& el) {
+  EtatSurOrbite s = RVDepuisParametres(mu, el);
+  for (Vecteur3* v : {&s.r, &s.P, &s.Q, &s.W, &s.V}) Nettoie(*v);
+  return s;
+}
+
+void EcrireReelOuNonDefini(Console& c, double x) {
+  if (std::isfinite(x))
+    c.writeReal(x);
+  else
+    c.write(" ").write(NonDefini);
+}
+
+void EcrireEtat(Console& c, const EtatSurOrbite& etat) {
+  c.line("    *****    VOICI LES VECTEURS DU REPERE PERIFOCAL    ******").newline();
+  c.line("    Vecteur focal P");
+  EcrireVecteur(c, etat.P);
+  c.newline();
+  c.line("   Vecteur orthofocal Q");
+  EcrireVecteur(c, etat.Q);
+  c.newline();
+  c.line("   Vecteur normal au plan orbital");
+  EcrireVecteur(c, etat.W);
+  c.newline();
+  c.line("    *****    VOICI LES VECTEURS POSITION-VITESSE      *******").newline();
+  c.line("    Rayon vecteur de la position r en km");
+  EcrireVecteur(c, etat.r);
+  c.newline(2);
+  c.line("    Vecteur vitesse de la position V en km/s");
+  EcrireVecteur(c, etat.V);
+}
+
+}  // namespace orbitale

@@ -1,0 +1,40 @@
+#include "dialogue_tir.h"
+
+#include "constantes.h"
+#include "parametres_tir.h"
+
+namespace orbitale {
+
+namespace {
+
+void EcrireAngle(Console& console, const char* libelle, double radians) {
+  console.write(libelle).writeFixed(radians * 180 / Pi, 5, 2).write(" degres").newline();
+}
+
+}  // namespace
+
+void EcrireParametresTir(Console& console, double mu, const ParametresOrbitaux& P) {
+  // mu exactly 1e9 takes the wide layout: the widths are minimums, so the
+  // wider one never cuts a figure.
+  int largeurA = mu >= 1e9 ? 11 : 7;
+  console.newline();
+  console.write("   Demi grand axe = ").writeFixed(P.a, largeurA, 1).write(" km").newline();
+  console.write("   Excentricite = ").writeFixed(P.e, 1, 5).newline();
+  EcrireAngle(console, "   Inclinaison orbitale = ", P.i);
+  EcrireAngle(console, "   Argument nodal du perigee = ", P.w);
+  EcrireAngle(console, "   Longitude vernale de la ligne des noeuds = ", P.W);
+  EcrireAngle(console, "   Anomalie excentrique du point de tir = ", P.fi);
+  console.write("   Date julienne de premier duvizi du perigee = ")
+      .writeReal(P.tp)
+      .write(" jour julien")
+      .newline();
+}
+
+void EcrireResultatsDuTir(Console& console, double mu, const ConditionsTir& tir) {
+  if (!VerifieTirElliptique(console, mu, tir)) return;
+  ParametresOrbitaux P = ParametresDepuisTir(console, mu, tir);
+  P = CorrigeTirAuPerigee(mu, tir, P);
+  EcrireParametresTir(console, mu, P);
+}
+
+}  // namespace orbitale

@@ -1,0 +1,20 @@
+// The result block of the launch programs (kestrane, pelorin): the orbital
+// elements that launch conditions give.
+#pragma once
+
+#include "conditions_tir.h"
+#include "console.h"
+#include "parametres_orbitaux.h"
+
+namespace orbitale {
+
+// The elements, from the blank line before the semi-major axis to the
+// perigee date, in the console's real form. The semi-major axis takes 11
+// columns when mu is 1e9 or more (a heliocentric orbit), 7 below.
+void EcrireParametresTir(Console& console, double mu, const ParametresOrbitaux& P);
+
+// The whole results of a launch: the check of VerifieTirElliptique, then
+// ParametresDepuisTir, CorrigeTirAuPerigee and EcrireParametresTir.
+void EcrireResultatsDuTir(Console& console, double mu, const ConditionsTir& tir);
+
+}  // namespace orbitale

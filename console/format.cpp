@@ -1,0 +1,74 @@
+#include "format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace orbitale {
+
+namespace {
+
+std::string padLeft(std::string text, int width) {
+  if (width > 0 && static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+// Text for NaN and infinities, which no layout of the console can show.
+std::string nonFinite(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-Inf" : "Inf";
+}
+
+int mantissaDigits(RealForm form) { return form == RealForm::Standard ? 10 : 14; }
+int exponentDigits(RealForm form) { return form == RealForm::Standard ? 2 : 4; }
+
+}  // namespace
+
+std::string formatInt(long long value) { return std::to_string(value); }
+
+std::string formatFixed(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return padLeft(nonFinite(value), width);
+  decimals = std::clamp(decimals, 0, 30);
+  if (value == 0) value = 0;  // a negative zero prints like zero
+  // printf rounds an exact half to even; the console rounds halves away from
+  // zero (12.5:4:0 is 13), so an exact half is nudged outward first.
+  double scaled = value * std::pow(10.0, decimals);
+  if (std::fabs(scaled - std::trunc(scaled)) == 0.5)
+    value = std::nextafter(value, value > 0 ? INFINITY : -INFINITY);
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  return padLeft(buf, width);
+}
+
+std::string formatScientific(double value, int digits, int expDigits) {
+  if (!std::isfinite(value)) return nonFinite(value);
+  digits = std::clamp(digits, 1, 30);
+  char buf[64];
+  // printf gives d.dddE+xx with the mantissa already rounded (9.99.. -> 1.00E+1).
+  std::snprintf(buf, sizeof buf, "%.*E", digits, std::fabs(value));
+  std::string text = buf;
+  std::size_t e = text.find('E');
+  int exponent = std::atoi(text.c_str() + e + 1);
+  std::string exp = std::to_string(std::abs(exponent));
+  if (static_cast<int>(exp.size()) < expDigits)
+    exp.insert(0, static_cast<std::size_t>(expDigits) - exp.size(), '0');
+  // A negative zero prints like zero.
+  std::string sign = (value < 0) ? "-" : " ";
+  return sign + text.substr(0, e) + "E" + (exponent < 0 ? "-" : "+") + exp;
+}
+
+std::string formatReal(double value, RealForm form) {
+  std::string text = formatScientific(value, mantissaDigits(form), exponentDigits(form));
+  return padLeft(text, form == RealForm::Standard ? 17 : 23);
+}
+
+std::string formatRealWidth(double value, int width, RealForm form) {
+  int overhead = form == RealForm::Standard ? 7 : 9;
+  int digits = std::clamp(width - overhead, 1, mantissaDigits(form));
+  return padLeft(formatScientific(value, digits, exponentDigits(form)), width);
+}
+
+}  // namespace orbitale

@@ -1,0 +1,32 @@
+// Number layouts of the console, as pure functions.
+#pragma once
+
+#include <string>
+
+namespace orbitale {
+
+// The unformatted real form: Standard calculators print 17 columns
+// (" 2.8045692000E+02"), extended ones 23 (" 2.80456920000000E+0002").
+enum class RealForm { Standard, Extended };
+
+// An integer in as many columns as it needs.
+std::string formatInt(long long value);
+
+// Fixed form x:w:d: rounded to d decimals (no point when d = 0), right-aligned
+// in w columns, wider when needed.
+std::string formatFixed(double value, int width, int decimals);
+
+// Scientific form with `digits` decimals in the mantissa and an exponent of
+// `exponentDigits` digits (more when the value needs them): a sign place
+// (blank or "-"), one digit, a point, the decimals, "E", sign, exponent.
+std::string formatScientific(double value, int digits, int exponentDigits);
+
+// The unformatted real form of a calculator (17 or 23 columns).
+std::string formatReal(double value, RealForm form);
+
+// x:w without decimals: scientific form whose decimals follow the width
+// (w - 7 for the standard form, w - 9 for the extended one, at least one,
+// at most the full form's), right-aligned in w columns.
+std::string formatRealWidth(double value, int width, RealForm form);
+
+}  // namespace orbitale

@@ -1,0 +1,19 @@
+// Reading numbers typed at the console.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace orbitale {
+
+// A decimal real: optional sign, digits with an optional point and decimals
+// (at least one digit in all), optional exponent (E or e, optional sign,
+// digits). Nothing else: no decimal comma, no "nan" or "inf", no hexadecimal.
+// Values beyond the range of the suite's 48-bit reals (2^127, about
+// 1.7e38, in magnitude) are refused.
+std::optional<double> parseReal(std::string_view text);
+
+// A decimal integer with an optional sign, within [minimum, maximum].
+std::optional<long long> parseInteger(std::string_view text, long long minimum, long long maximum);
+
+}  // namespace orbitale

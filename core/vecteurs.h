@@ -1,0 +1,44 @@
+// Vector algebra and the inverse trigonometric functions with the
+// tolerances the calculators rely on near +-1.
+//
+// Operands are taken by value, so a result may be written over an operand.
+// Angles are in radians.
+#pragma once
+
+#include "messages.h"
+
+namespace orbitale {
+
+// Three reals numbered 1 to 3 (r[1], r[2], r[3]).
+struct Vecteur3 {
+  double composantes[3] = {0, 0, 0};
+
+  Vecteur3() = default;
+  Vecteur3(double x, double y, double z) : composantes{x, y, z} {}
+  double& operator[](int i) { return composantes[i - 1]; }
+  double operator[](int i) const { return composantes[i - 1]; }
+};
+
+// C = A x B.
+void ProduitVectoriel(Vecteur3 A, Vecteur3 B, Vecteur3& C);
+// B = k A.
+void MultiplieScalaire(double k, Vecteur3 A, Vecteur3& B);
+// C = A + B.
+void SommeVecteurs(Vecteur3 A, Vecteur3 B, Vecteur3& C);
+// A . B.
+double ProduitScalaire(Vecteur3 A, Vecteur3 B);
+// Euclidean norm.
+double Norme(Vecteur3 A);
+// Angle between A and B, 0 to pi. A null operand writes
+// "erreur:un des vecteurs est nul,angle ne" and "signifie rien".
+double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B);
+// U = A / |A|.
+void VecteurUnitaire(Vecteur3 A, Vecteur3& U);
+// Arc sine, -pi/2 to pi/2; |x| within 0.000001 of 1 gives +-pi/2; beyond it
+// writes "Argument de arccos invalide".
+double ArcSin(Messages& messages, double x);
+// Arc cosine, 0 to pi; |x| within 0.000001 of 1 gives 0 or pi, |x| below
+// 0.000001 gives pi/2.
+double ArcCos(double x);
+
+}  // namespace orbitale
