@@ -164,8 +164,8 @@ LectureElements Fauter(const Positions& positions, std::size_t decalage, std::st
   return lecture;
 }
 
-LectureElements Ajouter(LectureElements& lecture, const Champs& champs, std::size_t debut,
-                        const Positions& positions) {
+void Ajouter(LectureElements& lecture, const Champs& champs, std::size_t debut,
+             const Positions& positions) {
   Conversion c = JeuDepuisChamps(champs, debut, positions);
   if (c.erreur) {
     lecture.jeux.clear();
@@ -173,7 +173,6 @@ LectureElements Ajouter(LectureElements& lecture, const Champs& champs, std::siz
   } else {
     lecture.jeux.push_back(std::move(c.jeu));
   }
-  return lecture;
 }
 
 // ---------------------------------------------------------------- CSV
