@@ -114,6 +114,32 @@ DateUtc DateDepuisJourJulien(double jourJulien, double fraction) {
   return d;
 }
 
+std::optional<double> JourJulienTexteDate(std::string_view texte) {
+  texte = SansBlancs(texte);
+  if (texte.size() != 8) return std::nullopt;
+  auto jour = LireEntier(texte.substr(0, 2), 2, false);
+  auto mois = LireEntier(texte.substr(2, 2), 2, false);
+  auto annee = LireEntier(texte.substr(4, 4), 4, false);
+  if (!jour || !mois || !annee || *mois < 1 || *mois > 12 || *jour < 1 || *annee < 1) {
+    return std::nullopt;
+  }
+  static const int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int an = static_cast<int>(*annee);
+  const int longueur = longueurs[*mois - 1] + (*mois == 2 && EstBissextile(an) ? 1 : 0);
+  if (*jour > longueur) return std::nullopt;
+  return JourJulienDate(an, static_cast<int>(*mois), static_cast<int>(*jour));
+}
+
+std::optional<double> FractionTexteHeure(std::string_view texte) {
+  texte = SansBlancs(texte);
+  if (texte.size() != 6) return std::nullopt;
+  auto h = LireEntier(texte.substr(0, 2), 2, false);
+  auto m = LireEntier(texte.substr(2, 2), 2, false);
+  auto s = LireEntier(texte.substr(4, 2), 2, false);
+  if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
+  return static_cast<double>(*h * 3600 + *m * 60 + *s) / 86400.0;
+}
+
 EpoqueElements EpoqueDepuisJour(int annee, int jour, double fraction) {
   EpoqueElements e;
   e.annee = annee;

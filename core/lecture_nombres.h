@@ -39,6 +39,13 @@ struct DateUtc {
 // split, the fraction of any sign and size), rounded to the millisecond.
 DateUtc DateDepuisJourJulien(double jourJulien, double fraction);
 
+// A date typed DDMMYYYY (12052026 for 12 May 2026), a real Gregorian date:
+// its Julian day at 0 h. Blanks around it allowed; empty otherwise.
+std::optional<double> JourJulienTexteDate(std::string_view texte);
+
+// An hour typed HHMMSS (024507), 00:00:00 to 23:59:59: its fraction of a day.
+std::optional<double> FractionTexteHeure(std::string_view texte);
+
 // The epoch fields of a record from a calendar year, a day of the year
 // (1 to 365 or 366) and the fraction of that day [0, 1).
 struct EpoqueElements {

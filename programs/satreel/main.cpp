@@ -73,34 +73,6 @@ Fichier LireFichierElements(const std::string& chemin) {
   return f;
 }
 
-// DDMMYYYY and HHMMSS, a real Gregorian date and hour: the Julian day at 0 h
-// and the fraction of the day.
-std::optional<double> JourJulienTexte(std::string_view texte) {
-  texte = SansBlancs(texte);
-  if (texte.size() != 8) return std::nullopt;
-  auto jour = LireEntier(texte.substr(0, 2), 2, false);
-  auto mois = LireEntier(texte.substr(2, 2), 2, false);
-  auto annee = LireEntier(texte.substr(4, 4), 4, false);
-  if (!jour || !mois || !annee || *mois < 1 || *mois > 12 || *jour < 1 || *annee < 1) {
-    return std::nullopt;
-  }
-  static const int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int an = static_cast<int>(*annee);
-  const int longueur = longueurs[*mois - 1] + (*mois == 2 && EstBissextile(an) ? 1 : 0);
-  if (*jour > longueur) return std::nullopt;
-  return JourJulienDate(an, static_cast<int>(*mois), static_cast<int>(*jour));
-}
-
-std::optional<double> FractionTexte(std::string_view texte) {
-  texte = SansBlancs(texte);
-  if (texte.size() != 6) return std::nullopt;
-  auto h = LireEntier(texte.substr(0, 2), 2, false);
-  auto m = LireEntier(texte.substr(2, 2), 2, false);
-  auto s = LireEntier(texte.substr(4, 2), 2, false);
-  if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
-  return static_cast<double>(*h * 3600 + *m * 60 + *s) / 86400.0;
-}
-
 // What to compute: from `debut` minutes after the epoch, `points` times
 // `pas` minutes apart.
 struct Calcul {
@@ -289,9 +261,9 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
     debut = reel(*minutes);
     if (!debut) return Usage("nombre de minutes illisible « " + *minutes + " »");
   } else {
-    jourJulien = JourJulienTexte(*date);
+    jourJulien = JourJulienTexteDate(*date);
     if (!jourJulien) return Usage("date erronée « " + *date + " » (forme JJMMAAAA)");
-    fraction = FractionTexte(*heure);
+    fraction = FractionTexteHeure(*heure);
     if (!fraction) return Usage("heure erronée « " + *heure + " » (forme HHMMSS)");
   }
   long long points = 1;
@@ -401,12 +373,12 @@ void Dialogue(Console& con) {
     std::optional<double> jour, fraction;
     while (!jour) {
       con.write("     Donnez la date (12 mai 2026 = 12052026) ? : ");
-      jour = JourJulienTexte(con.readLine());
+      jour = JourJulienTexteDate(con.readLine());
       if (!jour) con.line("     Date erronée");
     }
     while (!fraction) {
       con.write("     Donnez l'heure UTC (2 h 45 mn 7 s = 024507) ? : ");
-      fraction = FractionTexte(con.readLine());
+      fraction = FractionTexteHeure(con.readLine());
       if (!fraction) con.line("     Heure erronée");
     }
     c.debut = MinutesDepuisEpoque(*c.jeu, *jour, *fraction);
