@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -71,44 +72,45 @@ class DescriptorSource : public InputSource {
     }
   }
 
-  // Raw mode for one key, restored on every path (including a signal).
+  // Raw mode for one key, restored on every path (including a signal: the
+  // handler restores the terminal, then the signal takes its default course).
   class RawMode {
    public:
     RawMode() {
-      if (tcgetattr(0, &saved()) != 0) return;
-      active() = true;
-      termios raw = saved();
+      if (tcgetattr(0, &saved) != 0) return;
+      termios raw = saved;
       raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
       raw.c_cc[VMIN] = 1;
       raw.c_cc[VTIME] = 0;
-      for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        previous_[index(s)] = signal(s, restoreAndRaise);
+      struct sigaction action {};
+      action.sa_handler = restoreAndRaise;
+      sigemptyset(&action.sa_mask);
+      active = 1;
+      for (int k = 0; k < 4; ++k) sigaction(Signals[k], &action, &previous_[k]);
       tcsetattr(0, TCSANOW, &raw);
     }
     ~RawMode() {
-      if (!active()) return;
-      tcsetattr(0, TCSANOW, &saved());
-      active() = false;
-      for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(s, previous_[index(s)]);
+      if (!active) return;
+      tcsetattr(0, TCSANOW, &saved);
+      active = 0;
+      for (int k = 0; k < 4; ++k) sigaction(Signals[k], &previous_[k], nullptr);
     }
+    RawMode(const RawMode&) = delete;
+    RawMode& operator=(const RawMode&) = delete;
 
    private:
-    static termios& saved() {
-      static termios t;
-      return t;
-    }
-    static bool& active() {
-      static bool a = false;
-      return a;
-    }
-    static int index(int s) { return s == SIGINT ? 0 : s == SIGTERM ? 1 : s == SIGHUP ? 2 : 3; }
+    static constexpr int Signals[4] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    // Read by the signal handler: the saved settings are written before the
+    // flag is raised, and the flag is the only state the handler tests.
+    static inline termios saved{};
+    static inline volatile std::sig_atomic_t active = 0;
+
     static void restoreAndRaise(int s) {
-      if (active()) tcsetattr(0, TCSANOW, &saved());
+      if (active) tcsetattr(0, TCSANOW, &saved);
       signal(s, SIG_DFL);
       raise(s);
     }
-    using Handler = void (*)(int);
-    Handler previous_[4] = {};
+    struct sigaction previous_[4] = {};
   };
 
   bool refill() {

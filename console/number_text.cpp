@@ -1,10 +1,8 @@
 #include "number_text.h"
 
-#include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
+#include <system_error>
 
 namespace orbitale {
 
@@ -21,6 +19,36 @@ std::size_t skipDigits(std::string_view text, std::size_t i) {
 
 std::size_t skipSign(std::string_view text, std::size_t i) {
   return (i < text.size() && (text[i] == '+' || text[i] == '-')) ? i + 1 : i;
+}
+
+// Decimal exponent of a number of the grammar of parseReal: the power of ten
+// of its first significant digit, plus one (1.5 gives 1, 0.05 gives -1; 0
+// for a number without a significant digit).
+long long ExposantDecimal(std::string_view text) {
+  std::size_t i = skipSign(text, 0);
+  long long position = 0;  // digits before the point, minus leading zeros
+  bool significatif = false, apresPoint = false;
+  for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i) {
+    if (text[i] == '.') {
+      apresPoint = true;
+    } else if (!significatif && text[i] == '0') {
+      if (apresPoint) --position;
+    } else {
+      significatif = true;
+      if (!apresPoint) ++position;
+    }
+    if (significatif && apresPoint) break;
+  }
+  if (!significatif) return 0;
+  long long exposant = 0;
+  std::size_t e = text.find_first_of("Ee");
+  if (e != std::string_view::npos) {
+    std::size_t debut = e + 1 + (text[e + 1] == '+' ? 1 : 0);
+    std::from_chars(text.data() + debut, text.data() + text.size(), exposant);
+    if (exposant == 0 && text.size() - debut > 18)  // beyond long long
+      exposant = text[e + 1] == '-' ? -(1LL << 60) : (1LL << 60);
+  }
+  return position + exposant;
 }
 
 }  // namespace
@@ -43,9 +71,19 @@ std::optional<double> parseReal(std::string_view text) {
     i = expEnd;
   }
   if (i != text.size()) return std::nullopt;
-  std::string copy(text);
-  errno = 0;
-  double value = std::strtod(copy.c_str(), nullptr);
+  // from_chars takes no plus sign. A value out of the range of a double is
+  // an overflow (refused below) or an underflow to zero: its decimal
+  // exponent tells them apart.
+  std::string_view nombre = text[0] == '+' ? text.substr(1) : text;
+  double value = 0;
+  auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), value);
+  if (fin != nombre.data() + nombre.size()) return std::nullopt;
+  if (erreur == std::errc::result_out_of_range) {
+    if (ExposantDecimal(nombre) > 0) return std::nullopt;
+    value = nombre[0] == '-' ? -0.0 : 0.0;
+  } else if (erreur != std::errc()) {
+    return std::nullopt;
+  }
   // The suite's reals are 48-bit values, the largest just under 2^127
   // (1.7e38): a number beyond that cannot be held, so it cannot be read.
   if (!(std::fabs(value) < largestReal)) return std::nullopt;
@@ -60,7 +98,8 @@ std::optional<long long> parseInteger(std::string_view text, long long minimum, 
   std::size_t first = start;
   while (first + 1 < end && text[first] == '0') ++first;
   if (end - first > 18) return std::nullopt;
-  long long value = std::stoll(std::string(text.substr(first, end - first)));
+  long long value = 0;
+  std::from_chars(text.data() + first, text.data() + end, value);
   if (text[0] == '-') value = -value;
   if (value < minimum || value > maximum) return std::nullopt;
   return value;

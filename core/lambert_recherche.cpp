@@ -1,6 +1,7 @@
 #include "lambert_recherche.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace orbitale {
@@ -42,125 +43,179 @@ constexpr Essai DescenteGrandArc[] = {{10, true, Borne::NuMoins, Borne::MoinsNuL
                                       {11, false, Borne::NuMoins, Borne::MoinsAlpha1},
                                       {12, false, Borne::MoinsAlpha1, Borne::NuPlus}};
 
-double ValeurBorne(const EtatTransfert& et, Borne b) {
+// A search in progress: the data and geometry it reads, the limit angle of
+// its table (0 until AngleLimite gives one).
+struct Recherche {
+  const DonneesTransfert& d;
+  const GeometrieDuTransfert& g;
+  double nuL = 0;
+};
+
+double ValeurBorne(const Recherche& r, Borne b) {
   switch (b) {
-    case Borne::NuL: return et.nuL;
-    case Borne::MoinsNuL: return -et.nuL;
-    case Borne::Alpha1: return et.alpha1;
-    case Borne::MoinsAlpha1: return -et.alpha1;
-    case Borne::Alpha2: return et.alpha2;
-    case Borne::MoinsAlpha2: return -et.alpha2;
-    case Borne::NuPlus: return NuPlus(et);
-    case Borne::NuMoins: return -NuPlus(et);
+    case Borne::NuL: return r.nuL;
+    case Borne::MoinsNuL: return -r.nuL;
+    case Borne::Alpha1: return r.g.alpha1;
+    case Borne::MoinsAlpha1: return -r.g.alpha1;
+    case Borne::Alpha2: return r.g.alpha2;
+    case Borne::MoinsAlpha2: return -r.g.alpha2;
+    case Borne::NuPlus: return NuPlus(r.g);
+    case Borne::NuMoins: return -NuPlus(r.g);
   }
   return 0;
 }
 
-double DureePourAngle(EtatTransfert& et, double nu) {
-  EllipsePourAngle(et, nu);
-  return DureeDeVol(et, et.cas);
+// The ellipse of one angle and its flight for the case.
+CandidatTransfert Evalue(const DonneesTransfert& d, const GeometrieDuTransfert& g, int cas,
+                         double nu) {
+  CandidatTransfert c;
+  c.el = EllipsePourAngle(d, g, nu);
+  c.vol = DureeDeVol(d, c.el, cas);
+  return c;
 }
 
-bool Accepte(EtatTransfert& et, double t) {
-  if (!(std::fabs(et.T - t) < ToleranceDuree)) return false;
-  et.duree_calculee = t;
-  et.trouve = true;
-  return true;
-}
-
-// The candidate left by RechercheAngle passes the checks.
-bool CandidatValide(const EtatTransfert& et) {
-  return et.trouve && VerifieAnomalies(et) && (!et.controlePositions || PositionsRetrouvees(et));
+// The candidate passes the checks.
+bool CandidatValide(const DonneesTransfert& d, const GeometrieDuTransfert& g,
+                    const CandidatTransfert& c) {
+  return c.trouve && VerifieAnomalies(d, c.el, c.vol) &&
+         (!d.controlePositions || PositionsRetrouvees(d, g, c.el, c.vol));
 }
 
 // Condition of the attempts of cases 2, 6, 7 and 10: the angle at the point
 // of smaller radius is within the asymptotes, and the limit angle inside
 // the searched branch.
-bool ConditionAngleLimite(Messages& messages, EtatTransfert& et) {
-  bool montee = RayonArrivee(et) > RayonDepart(et);
-  double alpha = montee ? et.alpha1 : et.alpha2;
-  if (!(alpha < et.psi)) return false;
-  AngleLimite(messages, et);
-  return et.nuL < NuPlus(et);
+bool ConditionAngleLimite(Messages& messages, Recherche& r) {
+  bool montee = RayonArrivee(r.d) > RayonDepart(r.d);
+  double alpha = montee ? r.g.alpha1 : r.g.alpha2;
+  if (!(alpha < r.g.psi)) return false;
+  if (auto nuL = AngleLimite(messages, r.d, r.g)) r.nuL = *nuL;
+  return r.nuL < NuPlus(r.g);
 }
 
-bool EssaiTableau(Messages& messages, EtatTransfert& et, const Essai& essai) {
-  if (essai.avecAngleLimite && !ConditionAngleLimite(messages, et)) return false;
-  et.cas = essai.cas;
-  RechercheAngle(et, ValeurBorne(et, essai.debut), ValeurBorne(et, essai.fin));
-  et.trouve = CandidatValide(et);
-  return et.trouve;
+std::optional<CandidatTransfert> EssaiTableau(Messages& messages, Recherche& r,
+                                              const Essai& essai) {
+  if (essai.avecAngleLimite && !ConditionAngleLimite(messages, r)) return std::nullopt;
+  CandidatTransfert c =
+      RechercheAngle(r.d, r.g, essai.cas, ValeurBorne(r, essai.debut), ValeurBorne(r, essai.fin));
+  if (!CandidatValide(r.d, r.g, c)) return std::nullopt;
+  return c;
 }
 
 // Scans the whole branch for case `cas` and refines every change of sign of
 // T - t until a candidate passes the checks.
-bool RechercheCompleteCas(EtatTransfert& et, int cas) {
-  et.cas = cas;
-  double nuMax = NuPlus(et);
+std::optional<CandidatTransfert> RechercheCompleteCas(const Recherche& r, int cas) {
+  const DonneesTransfert& d = r.d;
+  double nuMax = NuPlus(r.g);
   double pas = 2 * nuMax / PointsRechercheComplete;
   double nuPrecedent = -nuMax;
-  double ecartPrecedent = et.T - DureePourAngle(et, nuPrecedent);
+  double ecartPrecedent = d.T - Evalue(d, r.g, cas, nuPrecedent).vol.duree;
   for (int i = 1; i <= PointsRechercheComplete; ++i) {
     double nu = -nuMax + i * pas;
-    double ecart = et.T - DureePourAngle(et, nu);
+    double ecart = d.T - Evalue(d, r.g, cas, nu).vol.duree;
     bool changement = ecart * ecartPrecedent < 0 || std::fabs(ecartPrecedent) < ToleranceDuree ||
                       std::fabs(ecart) < ToleranceDuree;
     if (changement) {
-      RechercheAngle(et, nuPrecedent, nu);
-      if (CandidatValide(et)) return true;
+      CandidatTransfert c = RechercheAngle(d, r.g, cas, nuPrecedent, nu);
+      if (CandidatValide(d, r.g, c)) return c;
     }
     nuPrecedent = nu;
     ecartPrecedent = ecart;
   }
-  et.trouve = false;
-  return false;
+  return std::nullopt;
 }
 
-bool Dispatcher(Messages& messages, EtatTransfert& et, std::span<const Essai> essais) {
-  et.trouve = false;
-  for (const Essai& essai : essais)
-    if (EssaiTableau(messages, et, essai)) break;
-  if (!et.trouve && et.rechercheComplete)
-    for (const Essai& essai : essais)
-      if (RechercheCompleteCas(et, essai.cas)) break;
-  if (!et.trouve) return false;
-
-  VitessesDeTir(et);
-  return true;
+ResultatTransfert Dispatcher(Messages& messages, const DonneesTransfert& d,
+                             const GeometrieDuTransfert& g, std::span<const Essai> essais) {
+  Recherche recherche{d, g};
+  std::optional<CandidatTransfert> trouve;
+  int cas = 0;
+  for (const Essai& essai : essais) {
+    trouve = EssaiTableau(messages, recherche, essai);
+    if (trouve) {
+      cas = essai.cas;
+      break;
+    }
+  }
+  if (!trouve && d.rechercheComplete) {
+    for (const Essai& essai : essais) {
+      trouve = RechercheCompleteCas(recherche, essai.cas);
+      if (trouve) {
+        cas = essai.cas;
+        break;
+      }
+    }
+  }
+  ResultatTransfert r;
+  if (!trouve) return r;
+  r.trouve = true;
+  r.cas = cas;
+  r.nu = trouve->el.nu;
+  r.a = trouve->el.a;
+  r.e = trouve->el.e;
+  r.E1 = trouve->vol.E1;
+  r.E2 = trouve->vol.E2;
+  r.duree_calculee = trouve->vol.duree;
+  VitessesTransfert v = VitessesDeTir(d, g, trouve->el, trouve->vol);
+  r.VDEPART = v.VDEPART;
+  r.VARRIVEE = v.VARRIVEE;
+  return r;
 }
 
 }  // namespace
 
-double NuPlus(const EtatTransfert& et) { return (Pi48 - et.psi) * 0.99; }
+double NuPlus(const GeometrieDuTransfert& g) { return (Pi48 - g.psi) * 0.99; }
 
-void RechercheAngle(EtatTransfert& et, double nua, double nub) {
-  et.trouve = false;
+CandidatTransfert RechercheAngle(const DonneesTransfert& d, const GeometrieDuTransfert& g, int cas,
+                                 double nua, double nub) {
+  CandidatTransfert c;
+  auto accepte = [&d](const CandidatTransfert& essai) {
+    return std::fabs(d.T - essai.vol.duree) < ToleranceDuree;
+  };
   for (int resserrement = 0; resserrement <= ResserrementsMax; ++resserrement) {
     double pas = (nub - nua) / Subdivisions;
     bool signeChange = false;
     for (int i = 1; i <= Subdivisions && !signeChange; ++i) {
-      double t0 = DureePourAngle(et, nua + (i - 1) * pas);
-      if (std::isnan(t0) || Accepte(et, t0)) return;
-      double t1 = DureePourAngle(et, nua + i * pas);
-      if (std::isnan(t1) || Accepte(et, t1)) return;
-      if ((et.T - t1) * (et.T - t0) < 0) {
+      c = Evalue(d, g, cas, nua + (i - 1) * pas);
+      if (std::isnan(c.vol.duree)) return c;
+      if ((c.trouve = accepte(c))) return c;
+      double t0 = c.vol.duree;
+      c = Evalue(d, g, cas, nua + i * pas);
+      if (std::isnan(c.vol.duree)) return c;
+      if ((c.trouve = accepte(c))) return c;
+      double t1 = c.vol.duree;
+      if ((d.T - t1) * (d.T - t0) < 0) {
         nub = nua + i * pas;
         nua = nub - pas;
         signeChange = true;
       }
     }
-    if (!signeChange) return;
+    if (!signeChange) return c;
   }
+  return c;
 }
 
-bool CasMontee(Messages& messages, EtatTransfert& et) {
-  if (et.s == 1) return Dispatcher(messages, et, MonteePetitArc);
-  return Dispatcher(messages, et, MonteeGrandArc);
+ResultatTransfert CasMontee(Messages& messages, const DonneesTransfert& d,
+                            const GeometrieDuTransfert& g) {
+  if (g.s == 1) return Dispatcher(messages, d, g, MonteePetitArc);
+  return Dispatcher(messages, d, g, MonteeGrandArc);
 }
 
-bool CasDescente(Messages& messages, EtatTransfert& et) {
-  if (et.s == 1) return Dispatcher(messages, et, DescentePetitArc);
-  return Dispatcher(messages, et, DescenteGrandArc);
+ResultatTransfert CasDescente(Messages& messages, const DonneesTransfert& d,
+                              const GeometrieDuTransfert& g) {
+  if (g.s == 1) return Dispatcher(messages, d, g, DescentePetitArc);
+  return Dispatcher(messages, d, g, DescenteGrandArc);
+}
+
+EtatTransfert ResoudreTransfert(Messages& messages, const DonneesTransfert& d) {
+  EtatTransfert et;
+  static_cast<DonneesTransfert&>(et) = d;
+  static_cast<GeometrieDuTransfert&>(et) = GeometrieTransfert(messages, d);
+  if (TransfertCalculable(d)) {
+    static_cast<ResultatTransfert&>(et) = RayonArrivee(d) > RayonDepart(d)
+                                              ? CasMontee(messages, d, et)
+                                              : CasDescente(messages, d, et);
+  }
+  return et;
 }
 
 }  // namespace orbitale

@@ -1,6 +1,7 @@
 #include "lambert_transfert.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kepler.h"
 
@@ -44,7 +45,7 @@ struct Cas {
   bool arriveeRetour;  // E2 stored as 2 pi - E2
 };
 
-// Cases 1 to 12.
+// Cases 1 to 12 (TableCas[cas - 1], read through CasDeVol).
 constexpr Cas TableCas[12] = {
     {Formule::Montee, false, false},        {Formule::PerigeeSeul, true, false},
     {Formule::ApogeeSeul, false, true},     {Formule::PerigeeSeul, true, false},
@@ -53,6 +54,9 @@ constexpr Cas TableCas[12] = {
     {Formule::ApogeeSeul, false, true},     {Formule::ApogeeSeul, false, true},
     {Formule::ApogeePerigee, false, false}, {Formule::PerigeeSeul, true, false},
 };
+
+// The row of case `cas`, none outside 1 to 12.
+const Cas* CasDeVol(int cas) { return cas >= 1 && cas <= 12 ? &TableCas[cas - 1] : nullptr; }
 
 double EcartAnomalieMoyenne(Formule f, double E1, double E2, double e) {
   switch (f) {
@@ -85,140 +89,155 @@ bool EcartRelatifFaible(Vecteur3 calcule, Vecteur3 attendu) {
 
 }  // namespace
 
-double RayonDepart(const EtatTransfert& et) { return Norme(et.rd); }
-double RayonArrivee(const EtatTransfert& et) { return Norme(et.ra); }
+double RayonDepart(const DonneesTransfert& d) { return Norme(d.rd); }
+double RayonArrivee(const DonneesTransfert& d) { return Norme(d.ra); }
 
-bool TransfertCalculable(const EtatTransfert& et) {
-  return PlanDefini(et) && RayonDepart(et) != RayonArrivee(et);
+bool TransfertCalculable(const DonneesTransfert& d) {
+  return PlanDefini(d) && RayonDepart(d) != RayonArrivee(d);
 }
 
-void GeometrieTransfert(Messages& messages, EtatTransfert& et) {
-  double r1 = RayonDepart(et), r2 = RayonArrivee(et);
-  et.theta = AngleVecteurs(messages, et.rd, et.ra);
-  if (et.theta < 0.001 || std::fabs(Pi48 - et.theta) < 0.001)
+GeometrieDuTransfert GeometrieTransfert(Messages& messages, const DonneesTransfert& d) {
+  GeometrieDuTransfert g;
+  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
+  g.theta = AngleVecteurs(messages, d.rd, d.ra);
+  if (g.theta < 0.001 || std::fabs(Pi48 - g.theta) < 0.001)
     messages.Ecrire("Theorie non applicable:trajectoire non unique");
 
   Vecteur3 normale;
-  ProduitVectoriel(et.rd, et.ra, normale);
-  VecteurUnitaire(normale, et.n);
-  et.s = 1;
-  if (ProduitScalaire(et.n, PoleJ2000()) < 0) {
-    MultiplieScalaire(-1, et.n, et.n);
-    et.s = -1;
+  ProduitVectoriel(d.rd, d.ra, normale);
+  VecteurUnitaire(normale, g.n);
+  g.s = 1;
+  if (ProduitScalaire(g.n, PoleJ2000()) < 0) {
+    MultiplieScalaire(-1, g.n, g.n);
+    g.s = -1;
   }
 
-  et.c = Norme(Difference(et.ra, et.rd)) / 2;
+  g.c = Norme(Difference(d.ra, d.rd)) / 2;
   // Without a plane, or with equal radii (the branch of empty foci
   // degenerates into a straight line), the hyperbola is not defined.
-  if (!TransfertCalculable(et)) return;
-  et.aH = std::fabs(r2 - r1) / 2;
-  et.eH = et.c / et.aH;
-  et.pH = (et.eH * et.eH - 1) * et.aH;
-  et.psi = ArcCos(1 / et.eH);
+  if (!TransfertCalculable(d)) return g;
+  g.aH = std::fabs(r2 - r1) / 2;
+  g.eH = g.c / g.aH;
+  g.pH = (g.eH * g.eH - 1) * g.aH;
+  g.psi = ArcCos(1 / g.eH);
   // Law of cosines in the triangle Sun-rd-ra, whose side rd-ra is 2c.
-  et.alpha1 = ArcCos(((4 * et.c * et.c + r1 * r1 - r2 * r2) / 4) / et.c / r1);
-  et.alpha2 = (Pi48 - et.theta) - et.alpha1;
+  g.alpha1 = ArcCos(((4 * g.c * g.c + r1 * r1 - r2 * r2) / 4) / g.c / r1);
+  g.alpha2 = (Pi48 - g.theta) - g.alpha1;
+  return g;
 }
 
-bool PlanDefini(const EtatTransfert& et) {
+bool PlanDefini(const DonneesTransfert& d) {
   Vecteur3 normale;
-  ProduitVectoriel(et.rd, et.ra, normale);
+  ProduitVectoriel(d.rd, d.ra, normale);
   return Norme(normale) > 0;
 }
 
-void EllipsePourAngle(EtatTransfert& et, double nu) {
-  double r1 = RayonDepart(et), r2 = RayonArrivee(et);
+EllipseTransfert EllipsePourAngle(const DonneesTransfert& d, const GeometrieDuTransfert& g,
+                                  double nu) {
+  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
   bool montee = r2 > r1;
-  et.nu = nu;
+  EllipseTransfert el;
+  el.nu = nu;
   // Plane frame: x along the chord, rd at (-c, 0), ra at (c, 0). The branch
   // of empty foci surrounds the point of larger radius; rho is the distance
   // from that point to the empty focus (X, Y).
-  double rho = et.pH / (et.eH * std::cos(nu) + 1);
-  double X = montee ? et.c - rho * std::cos(nu) : -et.c + rho * std::cos(nu);
+  double rho = g.pH / (g.eH * std::cos(nu) + 1);
+  double X = montee ? g.c - rho * std::cos(nu) : -g.c + rho * std::cos(nu);
   double Y = rho * std::sin(nu);
   // Sum of the distances to the two foci at rd: 2a.
-  et.a = (std::sqrt((X + et.c) * (X + et.c) + Y * Y) + r1) / 2;
+  el.a = (std::sqrt((X + g.c) * (X + g.c) + Y * Y) + r1) / 2;
   // The Sun, at distance r2 from ra, on the side of the chord given by s.
-  double beta = et.s == 1 ? et.alpha2 : -et.alpha2;
-  double xs = et.c - r2 * std::cos(beta), ys = r2 * std::sin(beta);
+  double beta = g.s == 1 ? g.alpha2 : -g.alpha2;
+  double xs = g.c - r2 * std::cos(beta), ys = r2 * std::sin(beta);
   double distanceFoyers = std::sqrt((xs - X) * (xs - X) + (ys - Y) * (ys - Y));
-  et.e = (distanceFoyers / 2) / et.a;
+  el.e = (distanceFoyers / 2) / el.a;
+  return el;
 }
 
-double DureeDeVol(EtatTransfert& et, int cas) {
-  double r1 = RayonDepart(et), r2 = RayonArrivee(et);
-  double E1 = AnomalieExcentriqueDuRayon(r1, et.a, et.e);
-  double E2 = AnomalieExcentriqueDuRayon(r2, et.a, et.e);
-  double secondesParRadian = std::sqrt(et.a / MuSoleilTransfert) * et.a;  // 1 / mean motion
-  const Cas& k = TableCas[cas - 1];
-  double deltaM = EcartAnomalieMoyenne(k.formule, E1, E2, et.e);
-  et.E1 = k.departRetour ? DeuxPi48 - E1 : E1;
-  et.E2 = k.arriveeRetour ? DeuxPi48 - E2 : E2;
-  return deltaM * secondesParRadian;
+VolTransfert DureeDeVol(const DonneesTransfert& d, const EllipseTransfert& el, int cas) {
+  VolTransfert vol;
+  const Cas* k = CasDeVol(cas);
+  if (!k) {
+    vol.duree = std::numeric_limits<double>::quiet_NaN();
+    return vol;
+  }
+  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
+  double E1 = AnomalieExcentriqueDuRayon(r1, el.a, el.e);
+  double E2 = AnomalieExcentriqueDuRayon(r2, el.a, el.e);
+  double secondesParRadian = std::sqrt(el.a / MuSoleilTransfert) * el.a;  // 1 / mean motion
+  double deltaM = EcartAnomalieMoyenne(k->formule, E1, E2, el.e);
+  vol.E1 = k->departRetour ? DeuxPi48 - E1 : E1;
+  vol.E2 = k->arriveeRetour ? DeuxPi48 - E2 : E2;
+  vol.duree = deltaM * secondesParRadian;
+  return vol;
 }
 
-bool VecteurPerigee(const EtatTransfert& et, Vecteur3& P) {
+std::optional<Vecteur3> VecteurPerigee(const DonneesTransfert& d, const EllipseTransfert& el,
+                                       const VolTransfert& vol) {
   // sin E2 rd - sin E1 ra = D P, since the Q components cancel.
-  double D =
-      (std::sin(et.E2) * (std::cos(et.E1) - et.e) - std::sin(et.E1) * (std::cos(et.E2) - et.e)) *
-      et.a;
-  if (D == 0 || !std::isfinite(D)) return false;
-  P = Combinaison(std::sin(et.E2) / D, et.rd, -std::sin(et.E1) / D, et.ra);
-  return true;
+  double D = (std::sin(vol.E2) * (std::cos(vol.E1) - el.e) -
+              std::sin(vol.E1) * (std::cos(vol.E2) - el.e)) *
+             el.a;
+  if (D == 0 || !std::isfinite(D)) return std::nullopt;
+  return Combinaison(std::sin(vol.E2) / D, d.rd, -std::sin(vol.E1) / D, d.ra);
 }
 
-bool VerifieAnomalies(const EtatTransfert& et) {
-  Vecteur3 P;
-  return VecteurPerigee(et, P) && std::fabs(Norme(P) - 1) < 0.0001;
+bool VerifieAnomalies(const DonneesTransfert& d, const EllipseTransfert& el,
+                      const VolTransfert& vol) {
+  auto P = VecteurPerigee(d, el, vol);
+  return P && std::fabs(Norme(*P) - 1) < 0.0001;
 }
 
-bool PositionsRetrouvees(const EtatTransfert& et) {
-  Vecteur3 P, Q;
-  if (!VecteurPerigee(et, P)) return false;
-  ProduitVectoriel(et.n, P, Q);
-  return EcartRelatifFaible(PositionSurOrbite(et.a, et.e, P, Q, et.E1), et.rd) &&
-         EcartRelatifFaible(PositionSurOrbite(et.a, et.e, P, Q, et.E2), et.ra);
+bool PositionsRetrouvees(const DonneesTransfert& d, const GeometrieDuTransfert& g,
+                         const EllipseTransfert& el, const VolTransfert& vol) {
+  auto P = VecteurPerigee(d, el, vol);
+  if (!P) return false;
+  Vecteur3 Q;
+  ProduitVectoriel(g.n, *P, Q);
+  return EcartRelatifFaible(PositionSurOrbite(el.a, el.e, *P, Q, vol.E1), d.rd) &&
+         EcartRelatifFaible(PositionSurOrbite(el.a, el.e, *P, Q, vol.E2), d.ra);
 }
 
-void AngleLimite(Messages& messages, EtatTransfert& et) {
-  bool montee = RayonArrivee(et) > RayonDepart(et);
-  double gamma = montee ? et.alpha1 : et.alpha2;
-  double delta = montee ? et.alpha2 : et.alpha1;
-  double k = (2 * et.eH) / (et.eH * et.eH - 1);
-  double A = std::sin(gamma) - k * et.eH;
+std::optional<double> AngleLimite(Messages& messages, const DonneesTransfert& d,
+                                  const GeometrieDuTransfert& g) {
+  bool montee = RayonArrivee(d) > RayonDepart(d);
+  double gamma = montee ? g.alpha1 : g.alpha2;
+  double delta = montee ? g.alpha2 : g.alpha1;
+  double k = (2 * g.eH) / (g.eH * g.eH - 1);
+  double A = std::sin(gamma) - k * g.eH;
   double B = std::cos(gamma);
   double R = std::sqrt(A * A + B * B);
   double phi1 = ArcSin(messages, A / R);
   double phi2 = ArcSin(messages, k / R);
-  // An arc sine out of its domain (reported by ArcSin) gives no limit
-  // angle: nuL keeps its value.
-  if (HorsDomaineArcSin(A / R) || HorsDomaineArcSin(k / R)) return;
+  // An arc sine out of its domain (reported by ArcSin) gives no limit angle.
+  if (HorsDomaineArcSin(A / R) || HorsDomaineArcSin(k / R)) return std::nullopt;
   double nu1 = phi2 - phi1;
   double nu2 = Pi48 - phi2 - phi1;
-  double borne = Pi48 - et.psi;
-  if (delta < nu1 && nu1 < borne) et.nuL = nu1;
-  if (delta < nu2 && nu2 < borne) et.nuL = nu2;
+  double borne = Pi48 - g.psi;
+  std::optional<double> nuL;
+  if (delta < nu1 && nu1 < borne) nuL = nu1;
+  if (delta < nu2 && nu2 < borne) nuL = nu2;
+  return nuL;
 }
 
-void VitessesDeTir(EtatTransfert& et) {
-  Vecteur3 P, Q;
-  VecteurPerigee(et, P);
-  ProduitVectoriel(et.n, P, Q);
-  double nm = std::sqrt(MuSoleilTransfert / (et.a * et.a * et.a));
-  et.VDEPART = VitesseSurOrbite(et.a, et.e, nm, P, Q, et.E1);
-  et.VARRIVEE = VitesseSurOrbite(et.a, et.e, nm, P, Q, et.E2);
+VitessesTransfert VitessesDeTir(const DonneesTransfert& d, const GeometrieDuTransfert& g,
+                                const EllipseTransfert& el, const VolTransfert& vol) {
+  Vecteur3 P = VecteurPerigee(d, el, vol).value_or(Vecteur3()), Q;
+  ProduitVectoriel(g.n, P, Q);
+  double nm = std::sqrt(MuSoleilTransfert / (el.a * el.a * el.a));
+  return {VitesseSurOrbite(el.a, el.e, nm, P, Q, vol.E1),
+          VitesseSurOrbite(el.a, el.e, nm, P, Q, vol.E2)};
 }
 
-void VitessesInfinies(EtatTransfert& et) {
-  et.vitinfdep = Difference(et.VDEPART, et.vplanete_dep);
-  et.vitinfar = Difference(et.VARRIVEE, et.vplanete_arr);
+VitessesInfiniesTransfert VitessesInfinies(const DonneesTransfert& d, const ResultatTransfert& r) {
+  return {Difference(r.VDEPART, d.vplanete_dep), Difference(r.VARRIVEE, d.vplanete_arr)};
 }
 
-double DureeParabolique(const EtatTransfert& et) {
-  double r1 = RayonDepart(et), r2 = RayonArrivee(et);
-  double corde = Norme(Difference(et.ra, et.rd));
+double DureeParabolique(const DonneesTransfert& d, const GeometrieDuTransfert& g) {
+  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
+  double corde = Norme(Difference(d.ra, d.rd));
   // The longer way round (s = -1, beyond pi) adds the second term.
-  double signe = et.s == 1 ? -1 : 1;
+  double signe = g.s == 1 ? -1 : 1;
   double grand = std::pow(r1 + r2 + corde, 1.5);
   double petit = std::pow(std::fmax(r1 + r2 - corde, 0), 1.5);
   return (grand + signe * petit) / (6 * std::sqrt(MuSoleilTransfert));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 
 std::vector<Polygone> LireContours(const QString& texte) {
@@ -28,7 +29,14 @@ const std::vector<Polygone>& TerresEmergees() {
   static const std::vector<Polygone> terres = [] {
     Q_INIT_RESOURCE(orbiscope);  // the resource lives in a static library
     QFile fichier(":/orbiscope/terres.txt");
-    fichier.open(QIODevice::ReadOnly);
+    // The contours are built into the program: a resource that does not open
+    // is a faulty build, said once on standard error; the map is then drawn
+    // without its lands rather than from an unread file.
+    if (!fichier.open(QIODevice::ReadOnly)) {
+      qWarning("orbiscope : contours des terres introuvables (%s) : carte sans les terres",
+               qPrintable(fichier.fileName()));
+      return std::vector<Polygone>();
+    }
     return LireContours(QString::fromUtf8(fichier.readAll()));
   }();
   return terres;

@@ -33,7 +33,8 @@ using Polygone = std::vector<Contour>;
 // meridian has longitudes beyond 180 (or below -180).
 std::vector<Polygone> LireContours(const QString& texte);
 
-// The land outlines built into the program (Natural Earth 1:50m land).
+// The land outlines built into the program (Natural Earth 1:50m land); none,
+// with a warning on standard error, if the resource does not open.
 const std::vector<Polygone>& TerresEmergees();
 
 // Pixel position of a geographic point on a map of the given size.

@@ -35,14 +35,13 @@ Probleme TerreVenus() {
 
 void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
   MessagesCollectes messages;
+  DonneesTransfert d;
+  d.rd = p.rd;
+  d.ra = p.ra;
+  d.T = p.T;
   for (auto _ : state) {
-    EtatTransfert et;
-    et.rd = p.rd;
-    et.ra = p.ra;
-    et.T = p.T;
-    GeometrieTransfert(messages, et);
-    bool trouve =
-        RayonArrivee(et) > RayonDepart(et) ? CasMontee(messages, et) : CasDescente(messages, et);
+    EtatTransfert et = ResoudreTransfert(messages, d);
+    bool trouve = et.trouve;
     benchmark::DoNotOptimize(et.VDEPART);
     messages.Efface();
     if (trouve != attendu) state.SkipWithError("unexpected result");

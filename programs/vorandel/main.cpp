@@ -148,7 +148,7 @@ const char* const Notez = "NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUC
 
 // Planet blocks and point summaries; sets rd, ra and the planet velocities.
 void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arrivee,
-                               EtatTransfert& et) {
+                               DonneesTransfert& et) {
   // Kepler's substitutions of each planet start from the last E found.
   double fi = 0;
   if (depart != PointLibre) {
@@ -185,15 +185,12 @@ void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arriv
 }
 
 // Solver, result pages, flight case and excess velocities.
-void EcrireResultats(Console& c, const Dates& d, EtatTransfert& et) {
-  GeometrieTransfert(c, et);
-  if (TransfertCalculable(et)) {
-    bool trouve = RayonArrivee(et) > RayonDepart(et) ? CasMontee(c, et) : CasDescente(c, et);
-    if (trouve)
-      EcrireTransfertTrouve(c, et, [&](Console& console) {
-        SortieResultats(console, et, d.dateDepart, d.heureDepart);
-      });
-  }
+void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees) {
+  const EtatTransfert et = ResoudreTransfert(c, donnees);
+  if (et.trouve)
+    EcrireTransfertTrouve(c, et, [&](Console& console) {
+      SortieResultats(console, et, d.dateDepart, d.heureDepart);
+    });
   EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
@@ -209,7 +206,7 @@ void Dialogue(Console& c) {
   Dates d = LireDatesConfirmees(c);
   PausePage(c, "     NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
-  EtatTransfert et;
+  DonneesTransfert et;
   int depart = LireDepart(c, et.rd);
   int arrivee = LireArrivee(c, et.ra);
   PausePage(c, "       NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");

@@ -114,6 +114,8 @@ void EcrireNotesApsides(Console& console, const EtatTransfert& et) {
 }
 
 void ConditionsDuVol(Console& console, const EtatTransfert& et) {
+  // Only a transfer found has a case (1 to 12).
+  if (et.cas < 1 || et.cas > 12) return;
   const Conditions& k = TableConditions[et.cas - 1];
   console.newline();
   console.line(k.montee ? "     CAS DE MONTEE" : "     CAS DE DESCENTE");
@@ -137,20 +139,20 @@ void EcrirePageCasDeVol(Console& console, const EtatTransfert& et) {
   console.newline();
 }
 
-void EcrirePageVitessesInfinies(Console& console, EtatTransfert& et) {
-  VitessesInfinies(et);
-  double c3Depart = Norme(et.vitinfdep) * Norme(et.vitinfdep);
-  double c3Arrivee = Norme(et.vitinfar) * Norme(et.vitinfar);
+void EcrirePageVitessesInfinies(Console& console, const EtatTransfert& et) {
+  const VitessesInfiniesTransfert v = VitessesInfinies(et, et);
+  double c3Depart = Norme(v.vitinfdep) * Norme(v.vitinfdep);
+  double c3Arrivee = Norme(v.vitinfar) * Norme(v.vitinfar);
   console.line("     COMPOSANTES DE LA VITESSE INFINIE AU DEPART ");
-  console.write("     vitinfdep[1] =").writeFixed(et.vitinfdep[1], 6, 3).line(" KM/S");
-  console.write("     vitinfdep[2] =").writeFixed(et.vitinfdep[2], 6, 3).line(" KM/S");
-  console.write("     vitinfdep[3] =").writeFixed(et.vitinfdep[3], 6, 3).line(" KM/S");
+  console.write("     vitinfdep[1] =").writeFixed(v.vitinfdep[1], 6, 3).line(" KM/S");
+  console.write("     vitinfdep[2] =").writeFixed(v.vitinfdep[2], 6, 3).line(" KM/S");
+  console.write("     vitinfdep[3] =").writeFixed(v.vitinfdep[3], 6, 3).line(" KM/S");
   console.write("                              C3(depart)= ").writeFixed(c3Depart, 7, 2);
   console.line(" km2/s2").newline();
   console.line("     COMPOSANTES DE LA VITESSE INFINIE AU POINT ARRIVEE");
-  console.write("     vitinfar[1] =").writeFixed(et.vitinfar[1], 6, 3).line(" KM/S");
-  console.write("     vitinfar[2] =").writeFixed(et.vitinfar[2], 6, 3).line(" KM/S");
-  console.write("     vitinfar[3] =").writeFixed(et.vitinfar[3], 6, 3).line(" KM/S");
+  console.write("     vitinfar[1] =").writeFixed(v.vitinfar[1], 6, 3).line(" KM/S");
+  console.write("     vitinfar[2] =").writeFixed(v.vitinfar[2], 6, 3).line(" KM/S");
+  console.write("     vitinfar[3] =").writeFixed(v.vitinfar[3], 6, 3).line(" KM/S");
   console.write("                              C3(arrivee)= ").writeFixed(c3Arrivee, 7, 2);
   console.line(" km2/s2").newline();
 }
@@ -160,7 +162,7 @@ void EcrireAucunVoyage(Console& console, const EtatTransfert& et) {
     console.line("     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT ALIGNES AVEC LE SOLEIL");
   else if (RayonDepart(et) == RayonArrivee(et))
     console.line("     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT A LA MEME DISTANCE DU SOLEIL");
-  else if (et.T <= DureeParabolique(et))
+  else if (et.T <= DureeParabolique(et, et))
     console.line("     AUCUN VOYAGE ELLIPTIQUE N'EST POSSIBLE:DUREE TROP COURTE");
   else
     console.line("     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE");

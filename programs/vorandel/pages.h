@@ -27,11 +27,12 @@ void EcrireNotesApsides(Console& console, const EtatTransfert& et);
 
 // The flight case and its radii: "CAS DE VOL", "CONDITIONS DU VOL" and the
 // radius lines of the case (ConditionsDuVol).
+// Nothing for a case outside 1 to 12 (no transfer found).
 void EcrirePageCasDeVol(Console& console, const EtatTransfert& et);
 void ConditionsDuVol(Console& console, const EtatTransfert& et);
 
 // VitessesInfinies, then the excess velocities and C3 at both ends.
-void EcrirePageVitessesInfinies(Console& console, EtatTransfert& et);
+void EcrirePageVitessesInfinies(Console& console, const EtatTransfert& et);
 
 // Why no transfer is printed: the plane or the method is undefined for the
 // two points, the flight time is shorter than the parabola's, or a transfer

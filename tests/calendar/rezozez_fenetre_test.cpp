@@ -76,10 +76,15 @@ class RezozezFenetre : public QObject {
   }
 
   void ouvreSurLeMoisDuJour() {
-    QDate aujourdhui = QDate::currentDate();
+    // The window reads the date itself: it shows the month of the day before
+    // or the day after its opening (they differ only across a midnight).
+    QDate avant = QDate::currentDate();
     Rezozez dialogue;
-    QCOMPARE(int(dialogue.vue()->moisAffiche()), aujourdhui.month());
-    QCOMPARE(int(dialogue.vue()->anneeAffichee()), aujourdhui.year());
+    QDate apres = QDate::currentDate();
+    QDate affiche(dialogue.vue()->anneeAffichee(), dialogue.vue()->moisAffiche(), 1);
+    QVERIFY2(affiche == QDate(avant.year(), avant.month(), 1) ||
+                 affiche == QDate(apres.year(), apres.month(), 1),
+             qPrintable(affiche.toString()));
   }
 
   void boutonsParcourentLesMoisEtLesAnnees() {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "dates.h"
 #include "dialogue_dates.h"
+#include "number_text.h"
 
 using namespace orbitale;
 
@@ -143,4 +145,44 @@ TEST(ConsoleWrite, DateAndSiderealLines) {
             "                    DATE HORS DU CALENDRIER (1900 A 2099)\n"
             "               HEURE SIDERALE DE GREENWICH = 270.68 degrés\n"
             "1/3/1996  0 h 5 mn 60 s");
+}
+
+TEST(NumberText, RealsOfTheGrammarAndNothingElse) {
+  struct Cas {
+    const char* texte;
+    bool lu;
+    double valeur;
+  };
+  const Cas cas[] = {
+      {"1", true, 1},         {"+1.5", true, 1.5},
+      {"-2.25", true, -2.25}, {".5", true, 0.5},
+      {"5.", true, 5},        {"1e5", true, 1e5},
+      {"1E-5", true, 1e-5},   {"-0", true, -0.0},
+      {"007.50", true, 7.5},  {"1.7e38", true, 1.7e38},
+      {"1e-400", true, 0},    {"-1e-400", true, -0.0},
+      {"0e99999", true, 0},   {"1.8e38", false, 0},
+      {"1e400", false, 0},    {"1e99999999999999999999", false, 0},
+      {"abc", false, 0},      {"1,5", false, 0},
+      {"nan", false, 0},      {"inf", false, 0},
+      {"0x10", false, 0},     {"1e", false, 0},
+      {"+", false, 0},        {"", false, 0},
+      {".", false, 0},        {"1 2", false, 0},
+      {"++1", false, 0},      {"1e+", false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    auto valeur = parseReal(c.texte);
+    ASSERT_EQ(valeur.has_value(), c.lu);
+    if (!c.lu) continue;
+    EXPECT_EQ(*valeur, c.valeur);
+    EXPECT_EQ(std::signbit(*valeur), std::signbit(c.valeur));
+  }
+}
+
+TEST(NumberText, IntegersWithinTheirRange) {
+  EXPECT_EQ(parseInteger("+32767", -32768, 32767), 32767);
+  EXPECT_EQ(parseInteger("-32768", -32768, 32767), -32768);
+  EXPECT_EQ(parseInteger("000000000000000000000012", -32768, 32767), 12);
+  for (const char* refuse : {"32768", "-32769", "1.0", "", "-", "1e3", "99999999999999999999"})
+    EXPECT_FALSE(parseInteger(refuse, -32768, 32767)) << refuse;
 }

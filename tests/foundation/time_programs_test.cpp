@@ -58,8 +58,9 @@ TEST(Greenwic, AnglesAreRightAlignedInFiveColumns) {
       // 280.45692 + 360.9856474 d is 5.2969 degrees on 1 Jan 2000 at 17 h 38 mn 26 s.
       {"01012000\n173826\n\n", "                    LE 1 / 1 / 2000 a 17 h 38 mn 26 s",
        " =  5.30 degrés"},
-      // Today's date is echoed too.
-      {"20122026\n183000\n\n", "                    LE 20 / 12 / 2026 a 18 h 30 mn 0 s", " degrés"},
+      // Today's date is echoed too; J2000 day 9850.2708333 gives 6.8508 degrees.
+      {"20122026\n183000\n\n", "                    LE 20 / 12 / 2026 a 18 h 30 mn 0 s",
+       " =  6.85 degrés"},
   };
   for (const auto& c : cases) {
     ProgramRun run = runProgram("greenwic", c.input);

@@ -41,7 +41,7 @@ struct Tirage {
 };
 
 void Compte(Bilan& b, const Resolution& r) {
-  if (!(r.et.T > DureeParabolique(r.et))) {
+  if (!(r.et.T > DureeParabolique(r.et, r.et))) {
     EXPECT_FALSE(TransfertCorrect(r.et)) << "a transfer below the parabolic time";
     return;
   }

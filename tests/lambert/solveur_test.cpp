@@ -29,9 +29,9 @@ void ExpectReachesArrival(const EtatTransfert& et) {
   EXPECT_LT(kepler::norm(kepler::sub(fin.r, Vec(et.ra))), 1.0);
   EXPECT_LT(kepler::norm(kepler::sub(fin.v, Vec(et.VARRIVEE))), 1e-5);
   EXPECT_LE(DistanceArrivee(et, et.T), ToleranceArrivee(et));
-  Vecteur3 P;
-  ASSERT_TRUE(VecteurPerigee(et, P));
-  EXPECT_NEAR(Norme(P), 1, 0.0001);
+  auto P = VecteurPerigee(et, EllipseDuResultat(et), VolDuResultat(et));
+  ASSERT_TRUE(P);
+  EXPECT_NEAR(Norme(*P), 1, 0.0001);
 }
 
 void ExpectNear(const Vecteur3& v, double x, double y, double z, double tolerance) {
@@ -123,19 +123,19 @@ TEST(FlightTimeLimits, ParabolicTimeMatchesBarkersEquation) {
   };
   for (Arc arc : {Arc{-60, 40, 1}, Arc{10, 150, 1}, Arc{-120, 100, -1}, Arc{-30, 170, -1}}) {
     SCOPED_TRACE(arc.f1);
-    EtatTransfert et;
-    et.rd = point(arc.f1 * Degre);
-    et.ra = point(arc.f2 * Degre);
-    GeometrieTransfert(AucunMessage(), et);
-    EXPECT_EQ(et.s, arc.s);
+    DonneesTransfert d;
+    d.rd = point(arc.f1 * Degre);
+    d.ra = point(arc.f2 * Degre);
+    GeometrieDuTransfert g = GeometrieTransfert(AucunMessage(), d);
+    EXPECT_EQ(g.s, arc.s);
     double attendu = barker(arc.f2 * Degre) - barker(arc.f1 * Degre);
-    EXPECT_NEAR(DureeParabolique(et), attendu, 1e-9 * attendu);
+    EXPECT_NEAR(DureeParabolique(d, g), attendu, 1e-9 * attendu);
   }
 }
 
 TEST(FlightTimeLimits, NoTransferBelowTheParabolicTime) {
   EtatTransfert geometrie = Resoudre(Montee).et;
-  double parabole = DureeParabolique(geometrie);
+  double parabole = DureeParabolique(geometrie, geometrie);
   ASSERT_GT(parabole, 50 * Jour);
   for (double T : {-10 * Jour, 0.0, 0.5 * parabole, 0.999 * parabole}) {
     SCOPED_TRACE(T);
@@ -152,7 +152,8 @@ TEST(FlightTimeLimits, NearParabolicTransferThatExistsIsNotCalledTooShort) {
   // Just above the parabola's time the ellipse is so eccentric that its
   // empty focus lies beyond the searched 0.99 of the asymptote angle.
   Probleme p = Montee;
-  p.T = 1.0005 * DureeParabolique(Resoudre(Montee).et);
+  EtatTransfert montee = Resoudre(Montee).et;
+  p.T = 1.0005 * DureeParabolique(montee, montee);
   Resolution r = Resoudre(p);
   ASSERT_FALSE(r.et.trouve);
   EXPECT_EQ(LigneAucunVoyagePour(r.et),
@@ -253,8 +254,9 @@ TEST(Mends, WrongTransfersOfTheTableAreRejected) {
     Resolution simple = Resoudre(p, false);
     ASSERT_TRUE(simple.et.trouve);
     EXPECT_EQ(simple.et.cas, k.casSimple);
-    EXPECT_TRUE(VerifieAnomalies(simple.et));
-    EXPECT_FALSE(PositionsRetrouvees(simple.et));
+    const EtatTransfert& et = simple.et;
+    EXPECT_TRUE(VerifieAnomalies(et, EllipseDuResultat(et), VolDuResultat(et)));
+    EXPECT_FALSE(PositionsRetrouvees(et, et, EllipseDuResultat(et), VolDuResultat(et)));
     EXPECT_GT(DistanceArrivee(simple.et, p.T), 1e5);
 
     Resolution corrige = Resoudre(p);
@@ -305,9 +307,14 @@ TEST(DegenerateGeometry, NearlyAlignedPointsWarnAndTheSearchEnds) {
   Probleme p = ProblemePlan(1, 1.5, 180 - 0.0005 / Degre, 300);
   Resolution r = Resoudre(p);
   EXPECT_EQ(r.sortie.rfind("Theorie non applicable:trajectoire non unique", 0), 0u);
-  if (r.et.trouve) {
+  // 300 days is well above the parabola's 108: a transfer exists. The search
+  // either finds it, or says that it exists (today it misses it).
+  ASSERT_GT(p.T, DureeParabolique(r.et, r.et));
+  if (r.et.trouve)
     EXPECT_LE(DistanceArrivee(r.et, p.T), ToleranceArrivee(r.et));
-  }
+  else
+    EXPECT_EQ(LigneAucunVoyagePour(r.et),
+              "     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE\n");
 }
 
 TEST(RechercheAngleLimits, AJumpOfTheFlightTimeEndsTheNarrowing) {
@@ -315,36 +322,30 @@ TEST(RechercheAngleLimits, AJumpOfTheFlightTimeEndsTheNarrowing) {
   // rounds E1 to 0 and the flight time of case 1 jumps by hours. A flight
   // time inside the jump has a change of sign and no solution.
   EtatTransfert et = Resoudre(Montee).et;
-  et.cas = 1;
   double avant = 0, apres = 0, nu = 0.40;
-  EllipsePourAngle(et, nu);
-  avant = DureeDeVol(et, 1);
+  avant = DureeDeVol(et, EllipsePourAngle(et, et, nu), 1).duree;
   for (; nu < 0.42; nu += 1e-7) {
-    EllipsePourAngle(et, nu);
-    apres = DureeDeVol(et, 1);
+    apres = DureeDeVol(et, EllipsePourAngle(et, et, nu), 1).duree;
     if (std::fabs(apres - avant) > 1000) break;
     avant = apres;
   }
   ASSERT_LT(nu, 0.42) << "no jump found";
   et.T = (avant + apres) / 2;
-  RechercheAngle(et, 0.40, 0.42);
-  EXPECT_FALSE(et.trouve);
+  EXPECT_FALSE(RechercheAngle(et, et, 1, 0.40, 0.42).trouve);
 }
 
 TEST(RechercheAngleLimits, NanFlightTimeEndsTheScan) {
   EtatTransfert et = Resoudre(Montee).et;
-  et.cas = 1;
   et.pH = NAN;
-  RechercheAngle(et, -1, 1);
-  EXPECT_FALSE(et.trouve);
-  EXPECT_EQ(et.nu, -1);  // stopped at the first evaluation
+  CandidatTransfert c = RechercheAngle(et, et, 1, -1, 1);
+  EXPECT_FALSE(c.trouve);
+  EXPECT_EQ(c.el.nu, -1);  // stopped at the first evaluation
 }
 
 TEST(RechercheAngleLimits, NanImposedTimeMatchesNothing) {
   Probleme p = Montee;
   p.T = NAN;
   Resolution r = Resoudre(p);
-  EXPECT_FALSE(r.et.trouve);
   EXPECT_FALSE(r.et.trouve);
 }
 
@@ -429,4 +430,23 @@ TEST(FlightCasePage, EachCaseHasItsHeadingAndItsApsidesInOrder) {
                                "     ANGLE BALAYE PAR LE RAYON VECTEUR :" + angle + "DEGRES\n");
     }
   }
+}
+
+TEST(FlightCases, ACaseNumberOutsideTheTableIsNoCase) {
+  // Before any case is found cas is 0: it must index no table.
+  EtatTransfert et = Resoudre(Montee).et;
+  EllipseTransfert el = EllipsePourAngle(et, et, 0.6);
+  for (int cas : {0, -1, 13}) {
+    SCOPED_TRACE(cas);
+    EXPECT_TRUE(std::isnan(DureeDeVol(et, el, cas).duree));
+    EXPECT_FALSE(RechercheAngle(et, et, cas, -1, 1).trouve);
+    EtatTransfert sans = et;
+    sans.cas = cas;
+    std::istringstream in;
+    std::ostringstream out;
+    Console c(in, out);
+    ConditionsDuVol(c, sans);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_TRUE(std::isfinite(DureeDeVol(et, el, 1).duree));
 }

@@ -38,19 +38,14 @@ struct Resolution {
 // GeometrieTransfert and the dispatcher of the direction, as vorandel runs
 // them. `methodeComplete` false runs the plain table method.
 inline Resolution Resoudre(const Probleme& p, bool methodeComplete = true) {
-  Resolution res;
-  res.et.rd = p.rd;
-  res.et.ra = p.ra;
-  res.et.T = p.T;
-  res.et.controlePositions = res.et.rechercheComplete = methodeComplete;
+  DonneesTransfert d;
+  d.rd = p.rd;
+  d.ra = p.ra;
+  d.T = p.T;
+  d.controlePositions = d.rechercheComplete = methodeComplete;
   MessagesCollectes messages;
-  GeometrieTransfert(messages, res.et);
-  if (TransfertCalculable(res.et)) {
-    if (RayonArrivee(res.et) > RayonDepart(res.et))
-      CasMontee(messages, res.et);
-    else
-      CasDescente(messages, res.et);
-  }
+  Resolution res;
+  res.et = ResoudreTransfert(messages, d);
   res.sortie = messages.Texte();
   return res;
 }
