@@ -298,4 +298,14 @@ int runConsoleProgram(RealForm form, const std::function<void(Console&)>& dialog
   }
 }
 
+int runConsoleProgram(int argc, char** argv, RealForm form, const AideProgramme& aide,
+                      const std::function<void(Console&)>& dialog) {
+  std::string_view nom = argc > 0 && argv[0] ? argv[0] : "";
+  if (std::size_t barre = nom.rfind('/'); barre != std::string_view::npos)
+    nom.remove_prefix(barre + 1);
+  int statut = TraiteArguments(nom, argc, argv, aide, std::cout, std::cerr);
+  if (statut >= 0) return statut;
+  return runConsoleProgram(form, dialog);
+}
+
 }  // namespace orbitale

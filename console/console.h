@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "aide.h"
 #include "format.h"
 #include "messages.h"
 
@@ -120,5 +121,13 @@ class Console : public Messages {
 // on standard error and exits with 106; end of input prints a French notice
 // and exits with 1. Returns the program's exit status.
 int runConsoleProgram(RealForm form, const std::function<void(Console&)>& dialog);
+
+// The entry point of a calculator: with no argument, runConsoleProgram above;
+// --help or --version alone writes the help (from `aide`) or the version on
+// standard output, status 0; any other argument is a usage error, a French
+// message on standard error and status 2. The program's name is the last
+// part of argv[0].
+int runConsoleProgram(int argc, char** argv, RealForm form, const AideProgramme& aide,
+                      const std::function<void(Console&)>& dialog);
 
 }  // namespace orbitale

@@ -1,6 +1,7 @@
 #include "dialogue_elements.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "constantes.h"
 
@@ -9,7 +10,7 @@ namespace orbitale {
 namespace {
 
 constexpr double SeuilAffichage = 0.000001;
-const char* const NonDefini = "non defini (il faut a > 0 et 0 <= e < 1)";
+const char* const NonDefini = "non défini (il faut a > 0 et 0 <= e < 1)";
 
 void Nettoie(Vecteur3& v) {
   for (int i = 1; i <= 3; ++i)
@@ -57,11 +58,15 @@ EtatSurOrbite EtatArrondi(double mu, const ParametresOrbitaux& el) {
   return s;
 }
 
-void EcrireReelOuNonDefini(Console& c, double x) {
-  if (std::isfinite(x))
-    c.writeReal(x);
-  else
-    c.write(" ").write(NonDefini);
+void EcrireReelOuNonDefini(Console& c, std::string_view libelle, double x) {
+  if (std::isfinite(x)) {
+    c.write(libelle).writeReal(x);
+    return;
+  }
+  // One blank between the label and the notice, whether the label ends with
+  // one (the real's sign place follows it) or not.
+  while (libelle.ends_with(' ')) libelle.remove_suffix(1);
+  c.write(libelle).write(" ").write(NonDefini);
 }
 
 void EcrireEtat(Console& c, const EtatSurOrbite& etat) {

@@ -2,6 +2,8 @@
 // into the perifocal frame and the state vector (tamberlo, dorvasse).
 #pragma once
 
+#include <string_view>
+
 #include "console.h"
 #include "parametres_orbitaux.h"
 #include "vecteurs.h"
@@ -23,10 +25,10 @@ void LireExcentriciteEtAngles(Console& c, ParametresOrbitaux& el);
 // set to exactly 0 so that rounding residues print as zeros.
 EtatSurOrbite EtatArrondi(double mu, const ParametresOrbitaux& el);
 
-// A real in the 17-column form, or, when it is NaN or infinite (an
-// eccentricity of 1 or more, a semi-major axis not positive), a French
-// notice in its place.
-void EcrireReelOuNonDefini(Console& c, double x);
+// The label, then a real in the 17-column form, or, when it is NaN or
+// infinite (an eccentricity of 1 or more, a semi-major axis not positive),
+// the French notice "non défini (...)" one blank after the label.
+void EcrireReelOuNonDefini(Console& c, std::string_view libelle, double x);
 
 // The two blocks of results, ending with the velocity line.
 void EcrireEtat(Console& c, const EtatSurOrbite& etat);

@@ -22,6 +22,9 @@ std::string nonFinite(double value) {
   return value < 0 ? "-Inf" : "Inf";
 }
 
+// Below the smallest positive 48-bit real (2^-128) a result is held as 0.
+double asHeld(double value) { return std::fabs(value) < 0x1p-128 ? 0.0 : value; }
+
 int mantissaDigits(RealForm form) { return form == RealForm::Standard ? 10 : 14; }
 int exponentDigits(RealForm form) { return form == RealForm::Standard ? 2 : 4; }
 
@@ -45,11 +48,12 @@ std::string formatFixed(double value, int width, int decimals) {
 
 std::string formatScientific(double value, int digits, int expDigits) {
   if (!std::isfinite(value)) return nonFinite(value);
-  digits = std::clamp(digits, 1, 30);
-  char buf[64];
+  value = asHeld(value);
+  digits = std::max(digits, 1);
   // printf gives d.dddE+xx with the mantissa already rounded (9.99.. -> 1.00E+1).
-  std::snprintf(buf, sizeof buf, "%.*E", digits, std::fabs(value));
-  std::string text = buf;
+  std::string text(static_cast<std::size_t>(digits) + 16, '\0');
+  int n = std::snprintf(text.data(), text.size(), "%.*E", digits, std::fabs(value));
+  text.resize(static_cast<std::size_t>(n));
   std::size_t e = text.find('E');
   int exponent = std::atoi(text.c_str() + e + 1);
   std::string exp = std::to_string(std::abs(exponent));
@@ -67,7 +71,7 @@ std::string formatReal(double value, RealForm form) {
 
 std::string formatRealWidth(double value, int width, RealForm form) {
   int overhead = form == RealForm::Standard ? 7 : 9;
-  int digits = std::clamp(width - overhead, 1, mantissaDigits(form));
+  int digits = std::max(width - overhead, 1);
   return padLeft(formatScientific(value, digits, exponentDigits(form)), width);
 }
 

@@ -16,17 +16,19 @@ std::string formatInt(long long value);
 // in w columns, wider when needed.
 std::string formatFixed(double value, int width, int decimals);
 
-// Scientific form with `digits` decimals in the mantissa and an exponent of
-// `exponentDigits` digits (more when the value needs them): a sign place
-// (blank or "-"), one digit, a point, the decimals, "E", sign, exponent.
+// Scientific form with `digits` decimals in the mantissa (at least one) and
+// an exponent of `exponentDigits` digits (more when the value needs them): a
+// sign place (blank or "-"), one digit, a point, the decimals, "E", sign,
+// exponent. A magnitude below the smallest 48-bit real (2^-128, about
+// 2.9e-39) is written as 0, as that real holds it.
 std::string formatScientific(double value, int digits, int exponentDigits);
 
 // The unformatted real form of a calculator (17 or 23 columns).
 std::string formatReal(double value, RealForm form);
 
-// x:w without decimals: scientific form whose decimals follow the width
-// (w - 7 for the standard form, w - 9 for the extended one, at least one,
-// at most the full form's), right-aligned in w columns.
+// x:w without decimals: scientific form whose decimals follow the width at
+// every width (w - 7 for the standard form, w - 9 for the extended one, at
+// least one), so that the field is w columns wide.
 std::string formatRealWidth(double value, int width, RealForm form);
 
 }  // namespace orbitale

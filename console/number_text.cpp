@@ -8,7 +8,10 @@ namespace orbitale {
 
 namespace {
 
+// The range of the suite's 48-bit real: exponents from 2^-128 to just under
+// 2^127 (about 2.9e-39 to 1.7e38 in magnitude), and 0.
 constexpr double largestReal = 0x1p127;
+constexpr double smallestReal = 0x1p-128;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -87,6 +90,8 @@ std::optional<double> parseReal(std::string_view text) {
   // The suite's reals are 48-bit values, the largest just under 2^127
   // (1.7e38): a number beyond that cannot be held, so it cannot be read.
   if (!(std::fabs(value) < largestReal)) return std::nullopt;
+  // Below the smallest positive 48-bit real the value is held as 0.
+  if (std::fabs(value) < smallestReal) return 0.0;
   return value;
 }
 

@@ -73,8 +73,12 @@ double JourJ2000(std::string_view texteDate, std::string_view texteHeure) {
 
 double AngleSideralDegres(double joursJ2000) {
   double theta = 360.9856474 * joursJ2000 + 280.45692;
-  theta = theta - 360.0 * std::trunc(theta / 360.0);
+  // theta - 360 Int(theta / 360), Int toward zero: fmod gives that remainder
+  // exactly at any magnitude, where the quotient and product would lose it.
+  theta = std::fmod(theta, 360.0);
   if (theta < 0) theta = theta + 360.0;
+  // A remainder of -tiny lands on 360 itself once rounded: that is 0.
+  if (theta >= 360.0) theta = 0.0;
   return theta;
 }
 

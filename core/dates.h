@@ -42,7 +42,8 @@ double JourJ2000(std::string_view texteDate, std::string_view texteHeure);
 // Greenwich sidereal angle in degrees, [0, 360), at a J2000 day (UT):
 // 360.9856474 degrees a day from 280.45692 at J2000, the linear term of the
 // IAU 1982 expression. Within 0.0044 degree of ERFA's eraGmst82 from 1950 to
-// 2050 (the neglected quadratic term).
+// 2050 (the neglected quadratic term). Reduced into one turn exactly for any
+// finite day (the remainder of the double angle).
 double AngleSideralDegres(double joursJ2000);
 
 // The same angle in radians, [0, 2 pi), of a date and hour:

@@ -87,4 +87,15 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule les vecteurs fondamentaux d'une orbite autour de la Terre : moment\n"
+    "cinétique, vecteur excentricité et excentricité, vecteur nodal et inclinaison,\n"
+    "à partir du rayon vecteur (km) et du vecteur vitesse (km/s) dans le repère\n"
+    "I, J, K. Plusieurs composantes peuvent se taper sur une même ligne, séparées\n"
+    "par des blancs.\n",
+    "7000 0 0\n0 7.546 0\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -69,8 +69,7 @@ void Dialogue(Console& c) {
   c.line("   Donnez les paramètres orbitaux, attention aux unites").newline();
   el.a = LireReel(c, "   Demi grand-axe en KM >>>>>   a= ");
   double T = Periode(el.a);
-  c.write("   La période orbitale est T = ");
-  EcrireReelOuNonDefini(c, T);
+  EcrireReelOuNonDefini(c, "   La période orbitale est T = ", T);
   if (std::isfinite(T)) c.write("  Jours");
   c.newline(2);
   LireExcentriciteEtAngles(c, el);
@@ -86,13 +85,11 @@ void Dialogue(Console& c) {
   EcrireEtat(c, EtatArrondi(MuSoleil, el));
   c.newline();
   c.line("    *****    RENSEIGNEMENTS COMPLEMENTAIRES      *******").newline();
-  c.write("    Anomalie de la position en degrés: fi =");
-  EcrireReelOuNonDefini(c, RadiansVersDegres(el.fi));
+  EcrireReelOuNonDefini(c, "    Anomalie de la position en degrés: fi =", RadiansVersDegres(el.fi));
   c.newline();
   // Mean anomaly over the mean motion: the time since perigee in days.
-  c.write("    Temps depuis le périgée = ");
   double t = (el.fi - el.e * std::sin(el.fi)) * ((T / 2) / Pi);
-  EcrireReelOuNonDefini(c, t);
+  EcrireReelOuNonDefini(c, "    Temps depuis le périgée = ", t);
   if (std::isfinite(t)) c.write(" jours");
   c.newline(3);
   c.line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
@@ -101,4 +98,15 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule, pour une orbite autour du Soleil, la période, les vecteurs du repère\n"
+    "périfocal, la position (km) et la vitesse (km/s) à partir des paramètres\n"
+    "orbitaux ; la position sur l'orbite se donne au choix par l'anomalie\n"
+    "excentrique, l'anomalie vraie, le temps depuis le périhélie ou l'anomalie\n"
+    "moyenne.\n",
+    "149598000\n0.5\n10\n20\n30\n1\n60\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -89,4 +89,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule la trace au sol d'un satellite de la Terre : la longitude et la\n"
+    "latitude du point sous le satellite à intervalles réguliers après un passage\n"
+    "au périgée, pour un nombre de périodes et de points par période choisis ; une\n"
+    "touche fait passer au point suivant.\n",
+    "6678\n0\n51.6\n0\n0\n01012000\n120000\n1\no\n4\n\n\n\n\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Extended, Aide, Dialogue);
+}

@@ -60,4 +60,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Donne les paramètres orbitaux, la position et la vitesse héliocentriques d'une\n"
+    "des huit planètes (mercure, venus, terre, mars, jupiter, saturne, uranus,\n"
+    "neptune) à une date (JJMMAAAA) et une heure (HHMMSS) ; « fin » à la question\n"
+    "de la planète termine le programme.\n",
+    "mars\n15052026\n000000\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -52,4 +52,13 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Passe la position (km) et la vitesse (km/s) du repère inertiel I, J, K au\n"
+    "repère local Est-Nord-Zénith du point. Les composantes de la vitesse peuvent\n"
+    "se taper sur une même ligne, séparées par des blancs.\n",
+    "7000\n0\n0\n0 7.5 0\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Extended, Aide, Dialogue);
+}

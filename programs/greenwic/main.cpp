@@ -32,4 +32,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Donne l'heure sidérale de Greenwich, en degrés, d'une date et d'une heure. La\n"
+    "date se tape en 8 chiffres JJMMAAAA (12051995 pour le 12 mai 1995), l'heure en\n"
+    "6 chiffres HHMMSS (024507 pour 2 h 45 mn 7 s) ; l'instant est rappelé en date\n"
+    "calendaire.\n",
+    "12051995\n024507\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -76,4 +76,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Donne les conditions d'injection (vitesse absolue, angle de tir, distance au\n"
+    "centre, azimut, latitude et longitude, instant et date) qui placent un\n"
+    "satellite de la Terre sur l'orbite décrite par ses paramètres orbitaux (km,\n"
+    "degrés) et la date voulue du premier passage au périgée (jour julien J2000).\n",
+    "7000\n0.01\n30\n0\n40\n0\n0\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

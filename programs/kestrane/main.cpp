@@ -45,4 +45,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule les paramètres orbitaux d'un corps à partir de ses conditions de tir\n"
+    "absolues : rayon vecteur (km), vitesse (km/s), angle de tir, latitude,\n"
+    "longitude et azimut (degrés), date et heure du tir, constante de gravitation\n"
+    "(km3/s2).\n",
+    "6678\n8\n0\n0\n0\n90\n01012000\n120000\n398600\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Extended, Aide, Dialogue);
+}

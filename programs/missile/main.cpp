@@ -123,4 +123,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule la cible virtuelle d'un missile balistique tiré d'une base vers une\n"
+    "cible réelle sur la Terre tournante, la date de son arrivée et ses paramètres\n"
+    "de tir (vitesse absolue, angle, azimut, temps de vol). Longitudes et latitudes\n"
+    "en degrés.\n",
+    "20031996\n103547\n2.35\n48.85\n37.6\n55.75\no\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Extended, Aide, Dialogue);
+}

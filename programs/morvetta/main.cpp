@@ -29,4 +29,12 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Donne la date calendaire et l'heure d'un jour julien J2000 (jours depuis le\n"
+    "1er janvier 2000 à 12 h, négatifs avant), de 1900 à 2099.\n",
+    "-1767.5\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

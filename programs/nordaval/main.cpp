@@ -40,4 +40,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Extended, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Passe la position et la vitesse du repère local Est-Nord-Zénith au repère\n"
+    "inertiel I, J, K, à partir de la distance au centre (km), de la vitesse\n"
+    "(km/s), de l'ascension droite et de la latitude du point (degrés). Plusieurs\n"
+    "nombres peuvent se taper sur une même ligne.\n",
+    "7000\n7.5 0 0\n0 0\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Extended, Aide, Dialogue);
+}

@@ -66,4 +66,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Saisit les conditions de tir absolues (constante de gravitation, vitesse,\n"
+    "rayon, angle, azimut, latitude et longitude du tir) et l'instant du tir, en\n"
+    "jour julien J2000 ou en date et heure, puis donne les paramètres orbitaux qui\n"
+    "en résultent.\n",
+    "398600\n8\n6678\n0\n90\n0\n0\no\n0\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -61,4 +61,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Donne la date julienne d'une date et d'une heure de 1900 à 2099 : en\n"
+    "millénaires et en siècles juliens depuis le 1er janvier 2000 à 12 h, en jours\n"
+    "juliens classiques et en jours depuis le 1er janvier 2000 à 12 h. Une date\n"
+    "(JJMMAAAA) ou une heure (HHMMSS) erronée est redemandée.\n",
+    "12051995\n024507\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -56,4 +56,13 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Donne la date julienne en jours depuis le 1er janvier 2000 à 12 h (jour J2000)\n"
+    "d'une date et d'une heure de 1900 à 2099. Une date (JJMMAAAA) ou une heure\n"
+    "(HHMMSS) erronée est redemandée.\n",
+    "12051995\n024507\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

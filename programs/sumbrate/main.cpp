@@ -117,4 +117,15 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule les paramètres orbitaux d'une trajectoire elliptique ou circulaire\n"
+    "(demi grand axe, excentricité, inclinaison, argument du périgée, longitude du\n"
+    "noeud, anomalie excentrique, date du passage au périgée) à partir de la\n"
+    "constante de gravitation MU (km3/s2), de la date et de l'heure, du rayon\n"
+    "vecteur (km) et du vecteur vitesse (km/s).\n",
+    "398600\n01012000\n120000\n7000\n0\n0\n0\n7.546\n0\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -30,4 +30,14 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule les vecteurs du repère périfocal P, Q, W, la position (km) et la\n"
+    "vitesse (km/s) d'un corps en orbite autour de la Terre à partir de ses\n"
+    "paramètres orbitaux (demi grand axe en km, angles en degrés) et de son\n"
+    "anomalie excentrique.\n",
+    "7000\n0.1\n30\n40\n50\n60\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

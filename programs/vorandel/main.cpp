@@ -225,4 +225,13 @@ void Dialogue(Console& c) {
 
 }  // namespace
 
-int main() { return runConsoleProgram(RealForm::Standard, Dialogue); }
+// What --help says of the program, and the answers of one dialog.
+constexpr AideProgramme Aide = {
+    "Calcule le transfert de Lambert entre deux points datés autour du Soleil,\n"
+    "planètes ou points donnés par leurs coordonnées héliocentriques (km) :\n"
+    "vitesses au départ et à l'arrivée, vitesses d'excès hyperbolique et C3.\n",
+    "15052026\n01122026\n000000\n000000\no\n\no\nterre\no\nvenus\n\n\n\n\n\n\n\n\n"};
+
+int main(int argc, char** argv) {
+  return runConsoleProgram(argc, argv, RealForm::Standard, Aide, Dialogue);
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "dates.h"
 #include "dialogue_dates.h"
@@ -34,6 +35,24 @@ TEST(ConsoleRead, RealSkipsBlanksAndEmptyLinesThenDropsTheRest) {
   EXPECT_DOUBLE_EQ(s.console.readReal(), -4.0);
   // Every line read is echoed in the transcript.
   EXPECT_EQ(s.transcript(), "\n   \n  2.5e3 7 8\n-4\n");
+}
+
+TEST(ConsoleRead, RealIsHeldAsTheFortyEightBitRealHoldsIt) {
+  // Below 2^-128 (about 2.9e-39) in magnitude a 48-bit real is 0.
+  struct Case {
+    const char* input;
+    double held;
+  } cases[] = {{"2.9387e-39", 0},  {"-1e-39", 0},
+               {"1e-320", 0},      {"4.9e-324", 0},
+               {"-0", 0},          {"2.9388e-39", 2.9388e-39},
+               {"-3e-39", -3e-39}, {"1.5e-38", 1.5e-38},
+               {"1.7e38", 1.7e38}, {"-1.7e38", -1.7e38}};
+  for (const auto& c : cases) {
+    ScriptedConsole s(std::string(c.input) + "\n");
+    double x = s.console.readReal();
+    EXPECT_EQ(x, c.held) << c.input;
+    EXPECT_FALSE(std::signbit(x) && x == 0) << c.input;
+  }
 }
 
 TEST(ConsoleRead, RealKeepFeedsTheFollowingReadsFromOneLine) {
@@ -147,6 +166,7 @@ TEST(ConsoleWrite, DateAndSiderealLines) {
             "1/3/1996  0 h 5 mn 60 s");
 }
 
+// A 48-bit real has one zero, without sign: -0 and an underflow read as 0.
 TEST(NumberText, RealsOfTheGrammarAndNothingElse) {
   struct Cas {
     const char* texte;
@@ -157,9 +177,9 @@ TEST(NumberText, RealsOfTheGrammarAndNothingElse) {
       {"1", true, 1},         {"+1.5", true, 1.5},
       {"-2.25", true, -2.25}, {".5", true, 0.5},
       {"5.", true, 5},        {"1e5", true, 1e5},
-      {"1E-5", true, 1e-5},   {"-0", true, -0.0},
+      {"1E-5", true, 1e-5},   {"-0", true, 0},
       {"007.50", true, 7.5},  {"1.7e38", true, 1.7e38},
-      {"1e-400", true, 0},    {"-1e-400", true, -0.0},
+      {"1e-400", true, 0},    {"-1e-400", true, 0},
       {"0e99999", true, 0},   {"1.8e38", false, 0},
       {"1e400", false, 0},    {"1e99999999999999999999", false, 0},
       {"abc", false, 0},      {"1,5", false, 0},

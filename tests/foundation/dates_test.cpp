@@ -99,6 +99,39 @@ TEST(HeureSiderale, AngleIsReducedIntoOneTurn) {
   }
 }
 
+// theta mod 360 of a double theta, by integer arithmetic: theta = m 2^k with
+// an integer m of 53 bits, so for k >= 0 the remainder is
+// (m mod 360)(2^k mod 360) mod 360; below, long double holds it exactly.
+double ResteExact(double theta) {
+  int k;
+  double f = std::frexp(std::fabs(theta), &k);
+  long long m = static_cast<long long>(std::ldexp(f, 53));
+  k -= 53;
+  double reste;
+  if (k >= 0) {
+    long long r = m % 360, p = 1;
+    for (int n = 0; n < k; ++n) p = p * 2 % 360;
+    reste = static_cast<double>(r * p % 360);
+  } else {
+    long double x = std::fabs(theta);
+    reste = static_cast<double>(x - 360.0L * std::floor(x / 360.0L));
+  }
+  if (theta < 0 && reste != 0) reste = 360 - reste;
+  return reste;
+}
+
+TEST(HeureSiderale, ReductionIsExactForAnyInstant) {
+  // Far beyond any date (an orbit of a = 1e30 km puts its injection there),
+  // the angle stays the remainder of the unreduced one.
+  for (double d : {1e10, -1e15, 3.3e17, 1e30, -1.1518541164e38, 1.7e38, -4.2e20}) {
+    double brut = 360.9856474 * d + 280.45692;
+    double theta = AngleSideralDegres(d);
+    EXPECT_GE(theta, 0.0) << d;
+    EXPECT_LT(theta, 360.0) << d;
+    EXPECT_EQ(theta, ResteExact(brut)) << d;
+  }
+}
+
 TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
   double worst = 0;
   for (int annee = 1950; annee <= 2050; annee += 1) {

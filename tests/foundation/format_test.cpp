@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace orbitale;
 
@@ -48,6 +50,14 @@ TEST(FormatReal, SeventeenAndTwentyThreeColumnForms) {
       {1e-5, RealForm::Standard, " 1.0000000000E-05"},
       {280.45692, RealForm::Extended, " 2.80456920000000E+0002"},
       {-6378.137, RealForm::Extended, "-6.37813700000000E+0003"},
+      // Below the smallest 48-bit real (2^-128, about 2.9e-39) a value is 0;
+      // from there up it keeps its two-digit exponent.
+      {2.9387e-39, RealForm::Standard, " 0.0000000000E+00"},
+      {-1e-300, RealForm::Standard, " 0.0000000000E+00"},
+      {4.9e-324, RealForm::Extended, " 0.00000000000000E+0000"},
+      {2.9388e-39, RealForm::Standard, " 2.9388000000E-39"},
+      {-3e-39, RealForm::Extended, "-3.00000000000000E-0039"},
+      {1.7e38, RealForm::Standard, " 1.7000000000E+38"},
   };
   for (const auto& c : cases) {
     std::string text = formatReal(c.value, c.form);
@@ -61,9 +71,30 @@ TEST(FormatReal, WidthWithoutDecimalsSetsTheDigitCount) {
   EXPECT_EQ(formatRealWidth(280.45692, 8, RealForm::Standard), " 2.8E+02");
   // At least one decimal, so a narrow width grows.
   EXPECT_EQ(formatRealWidth(280.45692, 3, RealForm::Standard), " 2.8E+02");
-  // Never more decimals than the full form: wider fields are padded.
-  EXPECT_EQ(formatRealWidth(280.45692, 20, RealForm::Standard), "    2.8045692000E+02");
   EXPECT_EQ(formatRealWidth(-280.45692, 14, RealForm::Extended), "-2.80457E+0002");
+  // Wider than the unformatted form, the decimals still follow the width.
+  EXPECT_EQ(formatRealWidth(280.45692, 20, RealForm::Standard), " 2.8045692000000E+02");
+  EXPECT_EQ(formatRealWidth(-0.125, 26, RealForm::Extended), "-1.25000000000000000E-0001");
+  EXPECT_EQ(formatRealWidth(1e-300, 10, RealForm::Standard), " 0.000E+00");
+}
+
+TEST(FormatReal, WidthWithoutDecimalsIsTheWidthAtEveryWidth) {
+  // w - 7 decimals (w - 9 extended), at least one: the field is w columns
+  // from 8 (10 extended) up, and those columns are one mantissa of
+  // max(1, w - overhead) decimals.
+  for (RealForm form : {RealForm::Standard, RealForm::Extended}) {
+    const int overhead = form == RealForm::Standard ? 7 : 9;
+    for (int w = 1; w <= 60; ++w) {
+      for (double x : {280.45692, -6.02214076e23, 1.5e-38, 0.0}) {
+        std::string text = formatRealWidth(x, w, form);
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(std::max(w, overhead + 1)))
+            << w << " " << x << " [" << text << "]";
+        std::size_t point = text.find('.'), e = text.find('E');
+        ASSERT_NE(point, std::string::npos) << text;
+        EXPECT_EQ(static_cast<int>(e - point - 1), std::max(1, w - overhead)) << text;
+      }
+    }
+  }
 }
 
 TEST(FormatReal, NonFiniteValuesAreNamed) {

@@ -273,6 +273,17 @@ TEST(Injectio, InstantOutsideTheCalendar) {
   EXPECT_TRUE(Contient(l, "    Date normale d injection: hors du calendrier (1900 a 2099)"));
 }
 
+// An orbit of a = 1e30 km has its injection 1e38 days before the perigee:
+// the sidereal angle there is still reduced into one turn, so the longitude
+// of the perigee point (right ascension 40 degrees) is 40 - thetaG.
+TEST(Injectio, SiderealAngleReducedAtAnyInstant) {
+  Lignes l = Dialogue("injectio", "1e30\n0.01\n30\n0\n40\n0\n0\n\n");
+  EXPECT_LT(Valeur(l, "    Instant du tir= "), -1e38);
+  double longitude = Valeur(l, "    Longitude de l injection= ");
+  EXPECT_GT(longitude, 40 - 360.0);
+  EXPECT_LE(longitude, 40.0);
+}
+
 TEST(Injectio, NonEllipticElementsEndWithAClearLine) {
   for (const char* elements : {"7000\n1\n", "7000\n1.5\n", "-7000\n0.1\n", "0\n0.1\n"}) {
     Lignes l = Dialogue("injectio", std::string(elements) + "30\n0\n40\n0\n0\n\n");

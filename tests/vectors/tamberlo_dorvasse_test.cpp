@@ -129,7 +129,7 @@ TEST(Tamberlo, ParametresSansOrbiteEtErreur106) {
   for (const char* saisie : {"7000\n1.5\n0\n0\n0\n30\n\n\n", "-7000\n0.1\n0\n0\n0\n30\n\n\n"}) {
     ProgramRun run = runProgram("tamberlo", saisie);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find(kV + "\n    non defini (il faut a > 0 et 0 <= e < 1)\n"),
+    EXPECT_NE(run.out.find(kV + "\n    non défini (il faut a > 0 et 0 <= e < 1)\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("nan"), std::string::npos);
@@ -263,10 +263,12 @@ TEST(Dorvasse, ParametresSansOrbiteEtErreur106) {
   ProgramRun run = runProgram("dorvasse", "-1000\n0.5\n10\n20\n30\n3\n10\n\n\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(
-      run.out.find("   La période orbitale est T =  non defini (il faut a > 0 et 0 <= e < 1)\n"),
+      run.out.find("   La période orbitale est T = non défini (il faut a > 0 et 0 <= e < 1)\n"),
       std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("Temps depuis le périgée =  non defini"), std::string::npos);
+  EXPECT_NE(
+      run.out.find("    Temps depuis le périgée = non défini (il faut a > 0 et 0 <= e < 1)\n"),
+      std::string::npos);
   EXPECT_EQ(run.out.find("nan"), std::string::npos);
   EXPECT_EQ(run.out.find("NaN"), std::string::npos);
 
