@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "aide.h"
 #include "console.h"
 #include "constantes.h"
 #include "jeu_elements.h"
@@ -189,7 +190,9 @@ const char* const Aide =
     "\n"
     "Position (repère TEME, km et km/s), latitude, longitude et altitude (ellipsoïde WGS-84)\n"
     "d'un satellite réel, calculées par SGP4/SDP4 depuis ses éléments orbitaux.\n"
-    "Sans option, le programme pose ses questions au clavier.\n"
+    "Sans option, le programme pose ses questions au clavier ; dans un tube, il lit\n"
+    "ses réponses ligne après ligne et les écrit après chaque question, par exemple :\n"
+    "  printf 'satellites.tle\\nISS\\n2\\n0\\n0\\n\\n\\n' | satreel\n"
     "\n"
     "  --fichier FICHIER  éléments orbitaux : TLE (deux ou trois lignes) ou OMM en CSV, XML ou "
     "JSON\n"
@@ -202,7 +205,7 @@ const char* const Aide =
     "                     minutes_depuis_epoque,date,heure,x_km,y_km,z_km,vx_km_s,vy_km_s,\n"
     "                     vz_km_s,latitude_deg,longitude_deg,altitude_km\n"
     "  --remplacer        remplace le fichier CSV s'il existe déjà (sinon il est laissé tel quel)\n"
-    "  --help             ce texte\n"
+    "  --help             ce texte ; --version : la version\n"
     "\n"
     "Le mouvement du pôle est négligé et UT1 est pris égal à UTC. Au-delà de 14 jours de\n"
     "l'époque des éléments, la position n'est qu'indicative.\n"
@@ -226,6 +229,10 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
     const std::string& a = arguments[i];
     if (a == "--help" || a == "-h") {
       std::cout << Aide;
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << TexteVersion("satreel");
       return 0;
     }
     if (a == "--remplacer") {

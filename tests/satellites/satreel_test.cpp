@@ -151,6 +151,9 @@ TEST(Satreel, HelpAndAWarningFarFromTheEpoch) {
   EXPECT_EQ(aide.status, 0);
   EXPECT_EQ(aide.out.rfind("Usage : satreel\n", 0), 0u);
   EXPECT_NE(aide.out.find("minutes_depuis_epoque,date,heure,x_km"), std::string::npos);
+  ProgramRun version = Satreel({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("satreel ", 0), 0u);
   ProgramRun loin = Satreel({"--fichier", Exemple, "--satellite", "HST", "--minutes", "30240"});
   EXPECT_EQ(loin.status, 0);
   EXPECT_EQ(loin.err,
