@@ -7,24 +7,6 @@
 
 namespace {
 
-// The serif roman face of the calendar. "Tms Rmn" is asked for first, then
-// the Times faces, then any serif the system has.
-// `hauteur` is the height of a whole line of text (ascent, descent and
-// leading) in pixels, as a font height given to a Windows-style
-// font request; the pixel size is the largest that fits it.
-QFont PoliceCalendrier(int hauteur, QFont::Weight graisse) {
-  QFont police;
-  police.setFamilies({"Tms Rmn", "Times New Roman", "Times", "DejaVu Serif", "serif"});
-  police.setStyleHint(QFont::Serif);
-  police.setFixedPitch(false);
-  police.setWeight(graisse);
-  for (int taille = hauteur; taille > 1; --taille) {
-    police.setPixelSize(taille);
-    if (QFontMetrics(police).height() <= hauteur) break;
-  }
-  return police;
-}
-
 enum class Alignement { Centre, Droite };
 
 // Writes `texte` with its top at y, centred on x or with its right edge at x.
@@ -44,6 +26,26 @@ void Ecrire(QPainter& peintre, int x, int y, const QString& texte, Alignement al
 int BordDroitColonne(int gauche, int colonne) { return gauche + 33 + 38 * colonne; }
 
 }  // namespace
+
+// "Tms Rmn" is asked for first, then the Times faces, then the faces made to
+// Times's metrics that Debian ships (Nimbus Roman of fonts-urw-base35,
+// Liberation Serif of fonts-liberation), then any serif the system has.
+// `hauteur` is the height of a whole line of text (ascent, descent and
+// leading) in pixels, as a font height given to a Windows-style font
+// request; the pixel size is the largest that fits it.
+QFont PoliceCalendrier(int hauteur, QFont::Weight graisse) {
+  QFont police;
+  police.setFamilies({"Tms Rmn", "Times New Roman", "Times", "Nimbus Roman", "Liberation Serif",
+                      "DejaVu Serif", "serif"});
+  police.setStyleHint(QFont::Serif);
+  police.setFixedPitch(false);
+  police.setWeight(graisse);
+  for (int taille = hauteur; taille > 1; --taille) {
+    police.setPixelSize(taille);
+    if (QFontMetrics(police).height() <= hauteur) break;
+  }
+  return police;
+}
 
 VueVudurozove::VueVudurozove(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted: no erasing before a repaint.

@@ -3,8 +3,13 @@
 // Sunday column in red.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
+
+// The calendar's serif roman face, a Times-like one where the system has it,
+// at the largest pixel size whose line height fits `hauteur` pixels.
+QFont PoliceCalendrier(int hauteur, QFont::Weight graisse);
 
 class VueVudurozove : public QWidget {
   Q_OBJECT

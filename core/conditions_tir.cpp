@@ -59,9 +59,8 @@ ConditionsTir ConditionsDeTir(Messages& messages, double mu, ParametresOrbitaux 
   c.Instant = InstantDInjection(el, mu, R, V);
 
   double thetaG = AngleSideralDegres(c.Instant);
-  double alpha = 0;
-  if (AscensionDroite(R[1], R[2], alpha))
-    c.Longitude = alpha * 180 / Pi - thetaG;
+  if (auto alpha = AscensionDroite(R[1], R[2]))
+    c.Longitude = *alpha * 180 / Pi - thetaG;
   else
     messages.Ligne("   Cas singulier Longitude non calculee");
 

@@ -1,5 +1,11 @@
 // Launch geometry: the absolute (inertial) launch conditions that put a body
 // on an elliptic orbit at the point its elements give.
+//
+// The conditions and ParametresDepuisTir, the way back, agree on 400 random
+// orbits: a, e and i to 1e-9, and the whole orbit, perigee date included,
+// for a climbing body on a northbound pass (the angle comes back without its
+// sign and the azimuth within -90 to 90) (conditions_tir_test). Reference:
+// Bate, Mueller, White, Fundamentals of Astrodynamics (1971), ch. 2.
 #pragma once
 
 #include "messages.h"

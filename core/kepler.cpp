@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "constantes.h"
-#include "vecteurs.h"
 
 namespace orbitale {
 
@@ -112,7 +111,5 @@ SolutionKepler ResoudreKepler(double M, double e) {
   s.E = (m < 0 ? -s.E : s.E) + tours;
   return s;
 }
-
-double AnomalieExcentriqueDuRayon(double r, double a, double e) { return ArcCos((1 - r / a) / e); }
 
 }  // namespace orbitale

@@ -20,6 +20,8 @@
 // ch. 6; the bracket M <= E <= M + e for 0 <= M <= pi.
 #pragma once
 
+#include "vecteurs.h"
+
 namespace orbitale {
 
 // n substitutions E <- M + e sin E from E = depart. M is not reduced. No test
@@ -54,6 +56,8 @@ SolutionKepler ResoudreKepler(double M, double e);
 // the ellipse (a, e): arccos((1 - r/a)/e) by ArcCos, whose tolerances take
 // a rounding excess beyond +-1 as +-1. The caller chooses the half-orbit
 // (pi to 2 pi when the body falls back toward perigee).
-double AnomalieExcentriqueDuRayon(double r, double a, double e);
+inline double AnomalieExcentriqueDuRayon(double r, double a, double e) {
+  return ArcCos((1 - r / a) / e);
+}
 
 }  // namespace orbitale

@@ -65,13 +65,9 @@ double ValeurBorne(const Recherche& r, Borne b) {
   return 0;
 }
 
-// The ellipse of one angle and its flight for the case.
-CandidatTransfert Evalue(const DonneesTransfert& d, const GeometrieDuTransfert& g, int cas,
-                         double nu) {
-  CandidatTransfert c;
-  c.el = EllipsePourAngle(d, g, nu);
-  c.vol = DureeDeVol(d, c.el, cas);
-  return c;
+// The flight time of case `cas` for the angle nu.
+double DureePourAngle(const GeometrieDuTransfert& g, int cas, double nu) {
+  return DureeDeVol(g, EllipsePourAngle(g, nu), cas).duree;
 }
 
 // The candidate passes the checks.
@@ -108,10 +104,10 @@ std::optional<CandidatTransfert> RechercheCompleteCas(const Recherche& r, int ca
   double nuMax = NuPlus(r.g);
   double pas = 2 * nuMax / PointsRechercheComplete;
   double nuPrecedent = -nuMax;
-  double ecartPrecedent = d.T - Evalue(d, r.g, cas, nuPrecedent).vol.duree;
+  double ecartPrecedent = d.T - DureePourAngle(r.g, cas, nuPrecedent);
   for (int i = 1; i <= PointsRechercheComplete; ++i) {
     double nu = -nuMax + i * pas;
-    double ecart = d.T - Evalue(d, r.g, cas, nu).vol.duree;
+    double ecart = d.T - DureePourAngle(r.g, cas, nu);
     bool changement = ecart * ecartPrecedent < 0 || std::fabs(ecartPrecedent) < ToleranceDuree ||
                       std::fabs(ecart) < ToleranceDuree;
     if (changement) {
@@ -167,31 +163,33 @@ double NuPlus(const GeometrieDuTransfert& g) { return (Pi48 - g.psi) * 0.99; }
 
 CandidatTransfert RechercheAngle(const DonneesTransfert& d, const GeometrieDuTransfert& g, int cas,
                                  double nua, double nub) {
-  CandidatTransfert c;
-  auto accepte = [&d](const CandidatTransfert& essai) {
-    return std::fabs(d.T - essai.vol.duree) < ToleranceDuree;
+  // The flight time of one angle; the scan stops at a match or at a NaN.
+  EllipseTransfert el;
+  VolTransfert vol;
+  auto evalue = [&](double nu) {
+    el = EllipsePourAngle(g, nu);
+    vol = DureeDeVol(g, el, cas);
+    return vol.duree;
   };
   for (int resserrement = 0; resserrement <= ResserrementsMax; ++resserrement) {
     double pas = (nub - nua) / Subdivisions;
     bool signeChange = false;
     for (int i = 1; i <= Subdivisions && !signeChange; ++i) {
-      c = Evalue(d, g, cas, nua + (i - 1) * pas);
-      if (std::isnan(c.vol.duree)) return c;
-      if ((c.trouve = accepte(c))) return c;
-      double t0 = c.vol.duree;
-      c = Evalue(d, g, cas, nua + i * pas);
-      if (std::isnan(c.vol.duree)) return c;
-      if ((c.trouve = accepte(c))) return c;
-      double t1 = c.vol.duree;
+      double t0 = evalue(nua + (i - 1) * pas);
+      if (std::isnan(t0)) return {false, el, vol};
+      if (std::fabs(d.T - t0) < ToleranceDuree) return {true, el, vol};
+      double t1 = evalue(nua + i * pas);
+      if (std::isnan(t1)) return {false, el, vol};
+      if (std::fabs(d.T - t1) < ToleranceDuree) return {true, el, vol};
       if ((d.T - t1) * (d.T - t0) < 0) {
         nub = nua + i * pas;
         nua = nub - pas;
         signeChange = true;
       }
     }
-    if (!signeChange) return c;
+    if (!signeChange) break;
   }
-  return c;
+  return {false, el, vol};
 }
 
 ResultatTransfert CasMontee(Messages& messages, const DonneesTransfert& d,

@@ -98,7 +98,7 @@ bool TransfertCalculable(const DonneesTransfert& d) {
 
 GeometrieDuTransfert GeometrieTransfert(Messages& messages, const DonneesTransfert& d) {
   GeometrieDuTransfert g;
-  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
+  const double r1 = g.r1 = RayonDepart(d), r2 = g.r2 = RayonArrivee(d);
   g.theta = AngleVecteurs(messages, d.rd, d.ra);
   if (g.theta < 0.001 || std::fabs(Pi48 - g.theta) < 0.001)
     messages.Ecrire("Theorie non applicable:trajectoire non unique");
@@ -132,9 +132,8 @@ bool PlanDefini(const DonneesTransfert& d) {
   return Norme(normale) > 0;
 }
 
-EllipseTransfert EllipsePourAngle(const DonneesTransfert& d, const GeometrieDuTransfert& g,
-                                  double nu) {
-  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
+EllipseTransfert EllipsePourAngle(const GeometrieDuTransfert& g, double nu) {
+  const double r1 = g.r1, r2 = g.r2;
   bool montee = r2 > r1;
   EllipseTransfert el;
   el.nu = nu;
@@ -154,16 +153,15 @@ EllipseTransfert EllipsePourAngle(const DonneesTransfert& d, const GeometrieDuTr
   return el;
 }
 
-VolTransfert DureeDeVol(const DonneesTransfert& d, const EllipseTransfert& el, int cas) {
+VolTransfert DureeDeVol(const GeometrieDuTransfert& g, const EllipseTransfert& el, int cas) {
   VolTransfert vol;
   const Cas* k = CasDeVol(cas);
   if (!k) {
     vol.duree = std::numeric_limits<double>::quiet_NaN();
     return vol;
   }
-  double r1 = RayonDepart(d), r2 = RayonArrivee(d);
-  double E1 = AnomalieExcentriqueDuRayon(r1, el.a, el.e);
-  double E2 = AnomalieExcentriqueDuRayon(r2, el.a, el.e);
+  double E1 = AnomalieExcentriqueDuRayon(g.r1, el.a, el.e);
+  double E2 = AnomalieExcentriqueDuRayon(g.r2, el.a, el.e);
   double secondesParRadian = std::sqrt(el.a / MuSoleilTransfert) * el.a;  // 1 / mean motion
   double deltaM = EcartAnomalieMoyenne(k->formule, E1, E2, el.e);
   vol.E1 = k->departRetour ? DeuxPi48 - E1 : E1;

@@ -44,6 +44,7 @@ struct DonneesTransfert {
 
 // The geometry of the two points (GeometrieTransfert).
 struct GeometrieDuTransfert {
+  double r1 = 0, r2 = 0;          // distances of rd and ra from the Sun
   double theta = 0;               // angle between rd and ra, 0 to pi
   Vecteur3 n;                     // unit normal of the plane, third component >= 0
   int s = 1;                      // +1: motion sweeps theta; -1: it sweeps 2 pi - theta
@@ -104,12 +105,11 @@ bool PlanDefini(const DonneesTransfert& d);
 bool TransfertCalculable(const DonneesTransfert& d);
 
 // a and e of the ellipse whose empty focus is at angle nu.
-EllipseTransfert EllipsePourAngle(const DonneesTransfert& d, const GeometrieDuTransfert& g,
-                                  double nu);
+EllipseTransfert EllipsePourAngle(const GeometrieDuTransfert& g, double nu);
 
 // Flight time of case `cas` (1 to 12) on the ellipse, and the anomalies of
 // the case's half-orbits; a NaN time for another case number.
-VolTransfert DureeDeVol(const DonneesTransfert& d, const EllipseTransfert& el, int cas);
+VolTransfert DureeDeVol(const GeometrieDuTransfert& g, const EllipseTransfert& el, int cas);
 
 // Unit vector toward the perigee rebuilt from rd, ra, E1, E2 (its length
 // departs from 1 when E1, E2 do not fit the two points). None when the

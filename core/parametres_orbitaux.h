@@ -32,8 +32,10 @@ struct ParametresOrbitaux {
 // without attraction (r null, V null or along r, mu <= 0) gives a null
 // record dated at the epoch (tp = the J2000 day of date and heure); a state
 // that is not elliptic keeps its a (negative or infinite) and e, and tp is
-// the epoch. Round trip with RVDepuisParametres: 1e-9 relative in a, 1e-9
-// rad in the angles, for e from 0.001 to 0.9.
+// the epoch. Round trip with RVDepuisParametres on 400 random orbits (e from
+// 0.001 to 0.95): a within 1e-10 relative, e within 1e-10, the angles within
+// 2e-6 rad (the snapping of ArcCos near 0 and pi); tp checked against a
+// Runge-Kutta propagation to the perigee (parametres_orbitaux_test).
 ParametresOrbitaux ParametresDepuisRV(Messages& messages, Vecteur3 r, Vecteur3 V,
                                       std::string_view date, std::string_view heure, double mu);
 

@@ -14,19 +14,12 @@ Matrice3 MatriceRepereLocal(double alpha, double phi) {
                   {0, cp, sp});
 }
 
-bool AscensionDroite(double x, double y, double& alpha) {
-  if (x > 0) {
-    alpha = std::atan(y / x);
-  } else if (x < 0) {
-    alpha = std::atan(y / x) + Pi;
-  } else if (y > 0) {
-    alpha = Pi / 2;
-  } else if (y < 0) {
-    alpha = -Pi / 2;
-  } else {
-    return false;
-  }
-  return true;
+std::optional<double> AscensionDroite(double x, double y) {
+  if (x > 0) return std::atan(y / x);
+  if (x < 0) return std::atan(y / x) + Pi;
+  if (y > 0) return Pi / 2;
+  if (y < 0) return -Pi / 2;
+  return std::nullopt;
 }
 
 }  // namespace orbitale

@@ -3,6 +3,8 @@
 // (I towards the origin of right ascension, K towards the north pole).
 #pragma once
 
+#include <optional>
+
 #include "matrices.h"
 
 namespace orbitale {
@@ -12,10 +14,10 @@ namespace orbitale {
 // E, N, Z. Angles in radians.
 Matrice3 MatriceRepereLocal(double alpha, double phi);
 
-// Right ascension, in (-pi/2, 3pi/2), of the direction whose first two
+// Right ascension, rad in (-pi/2, 3pi/2), of the direction whose first two
 // inertial components are x and y: arctan(y/x), plus pi when x < 0, and
-// +-pi/2 on the J axis. Returns false, leaving alpha unchanged, for a
-// direction along the polar axis (x = y = 0), which has no right ascension.
-bool AscensionDroite(double x, double y, double& alpha);
+// +-pi/2 on the J axis. None for a direction along the polar axis
+// (x = y = 0), which has no right ascension.
+std::optional<double> AscensionDroite(double x, double y);
 
 }  // namespace orbitale

@@ -9,12 +9,12 @@ namespace orbitale {
 
 double PeriodeTrace(double a) { return DeuxPi * a * std::sqrt(a / MuTerre); }
 
-void PositionGeographique(double X, double Y, double Z, double& longitude, double& latitude) {
+PositionGeo PositionGeographique(double X, double Y, double Z) {
+  PositionGeo g;
   double rho = std::sqrt(X * X + Y * Y);
   if (rho == 0) {
-    longitude = 0;
-    latitude = Z > 0 ? 90 : (Z < 0 ? -90 : 0);
-    return;
+    g.latitude = Z > 0 ? 90 : (Z < 0 ? -90 : 0);
+    return g;
   }
   double lambda;
   if (X == 0) {
@@ -24,11 +24,12 @@ void PositionGeographique(double X, double Y, double Z, double& longitude, doubl
   } else {
     lambda = std::atan(Y / X) + Pi;
   }
-  longitude = lambda * 180 / Pi;
-  if (longitude > 180) longitude = longitude - 360;
+  g.longitude = lambda * 180 / Pi;
+  if (g.longitude > 180) g.longitude = g.longitude - 360;
   // Adding +0 turns a null latitude of negative sign (from Z = -0 on an
   // equatorial orbit) into a plain 0, which prints without a minus sign.
-  latitude = std::atan(Z / rho) * 180 / Pi + 0.0;
+  g.latitude = std::atan(Z / rho) * 180 / Pi + 0.0;
+  return g;
 }
 
 PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double t) {
@@ -56,7 +57,9 @@ PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double
 
   PointTrace p;
   p.temps = t;
-  PositionGeographique(X, Y, Z, p.longitude, p.latitude);
+  PositionGeo g = PositionGeographique(X, Y, Z);
+  p.longitude = g.longitude;
+  p.latitude = g.latitude;
   return p;
 }
 

@@ -4,10 +4,13 @@
 //
 // The orbit is propagated on a Keplerian ellipse (mu = MuTerre); Kepler's
 // equation is solved by SubstitutionsKeplerTrace substitutions from E = 0 (the
-// rule of duvizi: exact to 1e-9 rad below e = 0.12, but 0.089 rad off near
-// perigee at e = 0.9, see kepler.h), and the inertial position is turned into
-// the Earth-fixed frame through the Greenwich sidereal angle, which grows by
-// 2 pi per sidereal day (JourSideral).
+// rule of duvizi: within 2 e^10 rad, 1.2e-9 at e = 0.12, but 0.089 rad off
+// near perigee at e = 0.9, see kepler.h), and the inertial position is turned
+// into the Earth-fixed frame through the Greenwich sidereal angle, which grows
+// by 2 pi per sidereal day (JourSideral). Against an independent propagation
+// of the same ellipse with a converged Kepler solution (trace_au_sol_test):
+// within the residual of the substitutions seen from the centre,
+// e^10 / (1 - e) rad of arc (6e-9 degree at e = 0.1, 0.11 degree at e = 0.5).
 #pragma once
 
 #include <vector>
@@ -39,10 +42,16 @@ struct PointTrace {
 // Orbital period 2 pi a sqrt(a / MuTerre), seconds (a in km).
 double PeriodeTrace(double a);
 
-// Longitude and latitude, in degrees, of the Earth-fixed position (X, Y, Z).
+// Geographic longitude and latitude of a point.
+struct PositionGeo {
+  double longitude = 0;  // degrees, (-180, 180], east positive
+  double latitude = 0;   // degrees, -90 to 90
+};
+
+// Longitude and latitude of the Earth-fixed position (X, Y, Z), on a sphere.
 // Directly above a pole (X = Y = 0) the longitude has no value: it is given
 // as 0 and the latitude as +-90 by the sign of Z (0 when Z = 0 too).
-void PositionGeographique(double X, double Y, double Z, double& longitude, double& latitude);
+PositionGeo PositionGeographique(double X, double Y, double Z);
 
 // The point below the satellite t seconds after the perigee passage, with
 // angleSideral0 the Greenwich sidereal angle at that passage, in radians.

@@ -2,7 +2,10 @@
 // tolerances the calculators rely on near +-1.
 //
 // Operands are taken by value, so a result may be written over an operand.
-// Angles are in radians.
+// Angles are in radians. ArcSin and ArcCos are formed from the arc tangent
+// (asin x = atan(sqrt(x^2/(1 - x^2))), acos x = atan(sqrt(1/x^2 - 1))):
+// within 1e-14 rad of std::asin and std::acos inside their tolerances
+// (vecteurs_test), and snapped to the exact angles beyond them.
 #pragma once
 
 #include "messages.h"

@@ -1,18 +1,57 @@
 #include "bibliotheque_tempo.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <QDir>
+#include <QFile>
+#include <string>
+#include <vector>
+
+#include "symboles_elf.h"
+
+const QString MessageDateAbsente = "Vous n'avez pas entré de date, recommencez";
+const QString MessageDateErronee = "Date erronée";
+const QString MessageHeureErronee = "Heure erronée";
 
 namespace {
 
-// The exports are declared without regard to case: try the name as written,
-// then in lower case and capitalised.
-QFunctionPointer ResoudreSansCasse(QLibrary& bibliotheque, const QString& nom) {
-  const QString formes[] = {nom.toUpper(), nom.toLower(),
-                            nom.left(1).toUpper() + nom.mid(1).toLower()};
-  for (const QString& forme : formes) {
-    if (QFunctionPointer f = bibliotheque.resolve(forme.toLatin1().constData())) return f;
+// The one encoding of every text handed to the library.
+QByteArray Octets(const QString& texte) { return texte.toUtf8(); }
+
+// The names exported by the library file at `chemin`; empty when it cannot
+// be read.
+std::vector<std::string> NomsExportes(const QString& chemin) {
+  QFile fichier(chemin);
+  if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly)) return {};
+  const qint64 taille = fichier.size();
+  if (taille <= 0) return {};
+  if (uchar* vue = fichier.map(0, taille)) {
+    auto noms = FonctionsExportees(vue, std::size_t(taille));
+    fichier.unmap(vue);
+    return noms;
   }
-  return nullptr;
+  const QByteArray contenu = fichier.readAll();
+  return FonctionsExportees(reinterpret_cast<const unsigned char*>(contenu.constData()),
+                            std::size_t(contenu.size()));
+}
+
+// The file of a library already loaded under `nom` (as QLibrary found it).
+QString FichierCharge(const QString& nom) {
+  void* poignee = ::dlopen(QFile::encodeName(nom).constData(), RTLD_LAZY | RTLD_NOLOAD);
+  if (poignee == nullptr) return {};
+  QString chemin;
+  link_map* carte = nullptr;
+  if (::dlinfo(poignee, RTLD_DI_LINKMAP, &carte) == 0 && carte != nullptr && carte->l_name)
+    chemin = QFile::decodeName(carte->l_name);
+  ::dlclose(poignee);  // only gives back the reference just taken
+  return chemin;
+}
+
+bool QueDesChiffres(const QString& texte) {
+  for (QChar c : texte)
+    if (c < '0' || c > '9') return false;
+  return true;
 }
 
 }  // namespace
@@ -35,7 +74,22 @@ bool BibliothequeTempo::charger(const QStringList& candidats) {
   return false;
 }
 
+// Each wanted name is looked up in the library's table of exported functions
+// with no regard to case; a spelling exactly as wanted wins over the others
+// when the library exports several. When the table cannot be read, the name
+// is tried as written.
 bool BibliothequeTempo::resoudre() {
+  const std::vector<std::string> exportes = NomsExportes(FichierCharge(bibliotheque_.fileName()));
+  auto resoudreSansCasse = [&](const std::string& voulu) -> QFunctionPointer {
+    std::string trouve;
+    for (const std::string& nom : exportes) {
+      if (!MemeNomSansCasse(nom, voulu)) continue;
+      if (trouve.empty() || nom == voulu) trouve = nom;
+    }
+    if (trouve.empty() && exportes.empty()) trouve = voulu;
+    return trouve.empty() ? nullptr : bibliotheque_.resolve(trouve.c_str());
+  };
+
   struct Export {
     const char* nom;
     QFunctionPointer* cible;
@@ -45,7 +99,7 @@ bool BibliothequeTempo::resoudre() {
       {"QUANTEVAL", &q}, {"GREENWICH", &g}, {"TESTEDATE", &d}, {"TESTEHEURE", &h}};
   QStringList manquantes;
   for (const Export& e : exports) {
-    *e.cible = ResoudreSansCasse(bibliotheque_, e.nom);
+    *e.cible = resoudreSansCasse(e.nom);
     if (!*e.cible) manquantes << e.nom;
   }
   if (!manquantes.isEmpty()) {
@@ -66,20 +120,31 @@ bool BibliothequeTempo::resoudre() {
 
 double BibliothequeTempo::joursJ2000(const QString& dateHeure) const {
   double jours = 0;
-  quanteval_(dateHeure.toLatin1().constData(), &jours);
+  quanteval_(Octets(dateHeure).constData(), &jours);
   return jours;
 }
 
 double BibliothequeTempo::angleSideralDegres(const QString& dateHeure) const {
   double angle = 0;
-  greenwich_(dateHeure.toLatin1().constData(), &angle);
+  greenwich_(Octets(dateHeure).constData(), &angle);
   return angle;
 }
 
 int BibliothequeTempo::testeDate(const QString& date) const {
-  return testeDate_(date.toUtf8().constData());
+  return testeDate_(Octets(date).constData());
 }
 
 int BibliothequeTempo::testeHeure(const QString& heure) const {
-  return testeHeure_(heure.toUtf8().constData());
+  return testeHeure_(Octets(heure).constData());
+}
+
+QString ControleDate(const BibliothequeTempo& tempo, const QString& date) {
+  if (date.isEmpty()) return MessageDateAbsente;
+  if (!QueDesChiffres(date) || tempo.testeDate(date) != 0) return MessageDateErronee;
+  return {};
+}
+
+QString ControleHeure(const BibliothequeTempo& tempo, const QString& heure) {
+  if (!QueDesChiffres(heure) || tempo.testeHeure(heure) != 0) return MessageHeureErronee;
+  return {};
 }

@@ -3,7 +3,9 @@
 // Four of its exports are used: QUANTEVAL and GREENWICH (J2000 day and
 // Greenwich sidereal angle in degrees of a 14-character date-and-hour text),
 // TESTEDATE and TESTEHEURE (check codes of a date text and an hour text,
-// 0 when valid).
+// 0 when valid). The names are matched without regard to case against the
+// functions that the library's dynamic symbol table exports. Every text is
+// handed over in UTF-8, the same bytes to all four.
 #pragma once
 
 #include <QLibrary>
@@ -40,3 +42,14 @@ class BibliothequeTempo {
 // Where tempolib is looked for: beside the executable (../lib, then its own
 // folder), then by its bare name through the system's library search path.
 QStringList CandidatsTempolib(const QString& dossierExecutable);
+
+// The entry checks of the instant of a perigee passage: the message to show,
+// or an empty text when the entry is accepted. A text with any character
+// other than the digits 0 to 9 is refused here, before tempolib reads its
+// characters by code.
+QString ControleDate(const BibliothequeTempo& tempo, const QString& date);
+QString ControleHeure(const BibliothequeTempo& tempo, const QString& heure);
+
+extern const QString MessageDateAbsente;   // "Vous n'avez pas entré de date, recommencez"
+extern const QString MessageDateErronee;   // "Date erronée"
+extern const QString MessageHeureErronee;  // "Heure erronée"

@@ -47,16 +47,26 @@ QPointF PointCarte(PointGeographique p, QSizeF taille) {
 }
 
 std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
-                                                          std::size_t nombre) {
+                                                          std::size_t nombre, std::size_t debut) {
   std::vector<std::vector<PointGeographique>> troncons;
   nombre = std::min(nombre, points.size());
-  if (nombre == 0) return troncons;
-  troncons.push_back({{points[0].longitude, points[0].latitude}});
-  for (std::size_t k = 1; k < nombre; ++k) {
+  if (debut >= nombre) return troncons;
+  troncons.push_back({{points[debut].longitude, points[debut].latitude}});
+  for (std::size_t k = debut + 1; k < nombre; ++k) {
     const PointTrace& avant = points[k - 1];
     const PointTrace& apres = points[k];
     const double ecart = apres.longitude - avant.longitude;
-    if (std::abs(ecart) > 180) {
+    double ecartCourt = std::abs(ecart);
+    if (ecartCourt > 180) ecartCourt = 360 - ecartCourt;
+    const bool presDuPole = std::min(std::abs(avant.latitude), std::abs(apres.latitude)) >= 89;
+    if (ecartCourt > 90 && presDuPole) {
+      // Over a pole the longitude turns half a turn at once: the track goes
+      // up to the map's edge, which is the pole, and comes back from it at
+      // the new longitude.
+      const double pole = avant.latitude + apres.latitude >= 0 ? 90 : -90;
+      troncons.back().emplace_back(avant.longitude, pole);
+      troncons.push_back({{apres.longitude, pole}});
+    } else if (std::abs(ecart) > 180) {
       // Eastward across 180 when the longitude drops, westward when it rises.
       const double bord = ecart < 0 ? 180 : -180;
       const double longitudeDeroulee = apres.longitude + (ecart < 0 ? 360 : -360);

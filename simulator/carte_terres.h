@@ -45,6 +45,12 @@ QPointF PointCarte(PointGeographique p, QSizeF taille);
 // longitude apart, the track went across the 180-degree meridian: the
 // polyline is ended on the edge of the map at the latitude of the crossing
 // (interpolated) and the next one starts there on the opposite edge, so that
-// no line is drawn across the map.
+// no line is drawn across the map. Where the longitude turns by more than 90
+// degrees between two points (the track went over a pole, where the
+// longitude has no value), the polyline is ended on the map's top or bottom
+// edge at the first point's longitude and the next one starts on that edge
+// at the second point's (both points within a degree of the pole). With `debut`, the polylines
+// start at that point (the part of the track from point `debut` to point nombre - 1).
 std::vector<std::vector<PointGeographique>> TronconsTrace(const std::vector<PointTrace>& points,
-                                                          std::size_t nombre);
+                                                          std::size_t nombre,
+                                                          std::size_t debut = 0);

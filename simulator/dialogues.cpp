@@ -4,17 +4,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-void DialoguesQt::message(QWidget* parent, const QString& titre, const QString& texte) {
-  QMessageBox boite(QMessageBox::Information, titre, texte, QMessageBox::Ok, parent);
+void DialoguesQt::message(QWidget* parent, const QString& titre, const QString& texte,
+                          Icone icone) {
+  QMessageBox boite(icone == Icone::Avertissement ? QMessageBox::Warning : QMessageBox::Information,
+                    titre, texte, QMessageBox::Ok, parent);
   boite.exec();
 }
 
-bool DialoguesQt::question(QWidget* parent, const QString& titre, const QString& texte) {
+bool DialoguesQt::question(QWidget* parent, const QString& titre, const QString& texte,
+                           Defaut defaut) {
   QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No,
                     parent);
   boite.button(QMessageBox::Yes)->setText("Oui");
   boite.button(QMessageBox::No)->setText("Non");
-  boite.setDefaultButton(QMessageBox::No);
+  boite.setDefaultButton(defaut == Defaut::Oui ? QMessageBox::Yes : QMessageBox::No);
   return boite.exec() == QMessageBox::Yes;
 }
 

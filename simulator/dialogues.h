@@ -8,11 +8,18 @@ class QWidget;
 
 class Dialogues {
  public:
+  // The icon of a message: information, or a warning for an error.
+  enum class Icone { Information, Avertissement };
+  // The button of a question that Enter presses.
+  enum class Defaut { Non, Oui };
+
   virtual ~Dialogues() = default;
   // A message box with an OK button.
-  virtual void message(QWidget* parent, const QString& titre, const QString& texte) = 0;
-  // A yes/no question; true for yes.
-  virtual bool question(QWidget* parent, const QString& titre, const QString& texte) = 0;
+  virtual void message(QWidget* parent, const QString& titre, const QString& texte,
+                       Icone icone) = 0;
+  // A yes/no question ("Oui", "Non"); true for yes.
+  virtual bool question(QWidget* parent, const QString& titre, const QString& texte,
+                        Defaut defaut) = 0;
   // A line of text typed by the user, opening with `texteInitial`; empty when
   // the user cancels.
   virtual QString saisieTexte(QWidget* parent, const QString& titre, const QString& invite,
@@ -22,8 +29,9 @@ class Dialogues {
 // The same through Qt's modal message boxes and input dialog.
 class DialoguesQt : public Dialogues {
  public:
-  void message(QWidget* parent, const QString& titre, const QString& texte) override;
-  bool question(QWidget* parent, const QString& titre, const QString& texte) override;
+  void message(QWidget* parent, const QString& titre, const QString& texte, Icone icone) override;
+  bool question(QWidget* parent, const QString& titre, const QString& texte,
+                Defaut defaut) override;
   QString saisieTexte(QWidget* parent, const QString& titre, const QString& invite,
                       const QString& texteInitial) override;
 };

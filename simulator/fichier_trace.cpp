@@ -1,6 +1,8 @@
 #include "fichier_trace.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,7 +15,7 @@
 
 namespace {
 
-// The file descriptor of the temporary file, closed on every path.
+// A file descriptor, closed on every path.
 class Descripteur {
  public:
   explicit Descripteur(int fd) : fd_(fd) {}
@@ -55,7 +57,7 @@ std::string Enregistrement(const PointTrace& p) {
   return std::string(ligne, static_cast<std::size_t>(n));
 }
 
-// Writes every record into the open temporary file.
+// Writes every record into the open temporary file and syncs it.
 int EcrireEnregistrements(int fd, const std::vector<PointTrace>& points,
                           const Progression& progression) {
   constexpr std::size_t TailleTampon = 1 << 16;
@@ -72,26 +74,83 @@ int EcrireEnregistrements(int fd, const std::vector<PointTrace>& points,
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+// Puts the temporary file in place of the target: a plain rename, or one
+// that fails with EEXIST when the target exists (where the file system
+// cannot tell, the target is looked for first).
+int MettreEnPlace(const QByteArray& temporaire, const QByteArray& cible, SiExistant siExistant) {
+  if (siExistant == SiExistant::Remplacer)
+    return ::rename(temporaire.constData(), cible.constData()) == 0 ? 0 : errno;
+  if (::renameat2(AT_FDCWD, temporaire.constData(), AT_FDCWD, cible.constData(),
+                  RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  struct stat etat;
+  if (::lstat(cible.constData(), &etat) == 0) return EEXIST;
+  return ::rename(temporaire.constData(), cible.constData()) == 0 ? 0 : errno;
+}
+
+// Syncs a folder, so that a rename in it reaches the disk too.
+void SynchroniserDossier(const QByteArray& dossier) {
+  Descripteur d(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.fd() >= 0) ::fsync(d.fd());
+}
+
+QString Avec(const QString& message, const QString& chemin) { return message + "\n\n" + chemin; }
+
+void Avertir(QWidget* parent, Dialogues& dialogues, const QString& message, const QString& chemin) {
+  dialogues.message(parent, "Erreur de fichier", Avec(message, chemin),
+                    Dialogues::Icone::Avertissement);
+}
+
 }  // namespace
 
-ResultatEcriture EcrireTraceCsv(const QString& chemin, const std::vector<PointTrace>& points,
-                                const Progression& progression) {
-  const QFileInfo cible(chemin);
-  // The temporary file itself cannot be the target: it is emptied first.
-  if (chemin.isEmpty() || cible.fileName() == NomFichierTemporaire || cible.isDir())
-    return {EISDIR};
-  const QByteArray nomCible = QFile::encodeName(cible.absoluteFilePath());
-  const QByteArray nomTemporaire =
-      QFile::encodeName(cible.absoluteDir().filePath(NomFichierTemporaire));
+bool FichierModifiable(const QString& chemin) {
+  const QByteArray nom = QFile::encodeName(chemin);
+  struct stat etat;
+  if (::stat(nom.constData(), &etat) != 0) return false;
+  if (::access(nom.constData(), W_OK) != 0) return false;
+  // The administrator may write anything: a file without any write bit is
+  // still read-only to this program.
+  return ::geteuid() != 0 || (etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
 
-  Descripteur fichier(
-      ::open(nomTemporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fichier.fd() < 0) return {errno};
+ResultatEcriture EcrireTraceCsv(const QString& chemin, const std::vector<PointTrace>& points,
+                                SiExistant siExistant, const Progression& progression) {
+  QFileInfo cible(QDir::current().absoluteFilePath(chemin));
+  // A link is followed: the file it leads to is replaced, the link stays.
+  if (cible.isSymLink() && cible.exists()) cible = QFileInfo(cible.canonicalFilePath());
+  const QString fichierCible = cible.absoluteFilePath();
+  const QString dossier = cible.absolutePath();
+  // The temporary file itself cannot be the target.
+  if (chemin.isEmpty() || cible.fileName() == NomFichierTemporaire || cible.isDir())
+    return {EISDIR, fichierCible};
+  if (!QFileInfo(dossier).isDir()) return {ENOENT, dossier};
+
+  const QByteArray nomCible = QFile::encodeName(fichierCible);
+  struct stat ancien;
+  const bool existe = ::stat(nomCible.constData(), &ancien) == 0;
+  if (existe && siExistant == SiExistant::Refuser) return {EEXIST, fichierCible};
+  if (existe && !FichierModifiable(fichierCible)) return {EACCES, fichierCible};
+
+  const QString fichierTemporaire = QDir(dossier).filePath(NomFichierTemporaire);
+  const QByteArray nomTemporaire = QFile::encodeName(fichierTemporaire);
+  Descripteur fichier(::open(nomTemporaire.constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (fichier.fd() < 0) {
+    const int erreur = errno;
+    return {erreur, erreur == EEXIST || erreur == ELOOP ? fichierTemporaire : fichierCible};
+  }
+  // From here the temporary file is this export's own: removed on failure.
   int erreur = EcrireEnregistrements(fichier.fd(), points, progression);
+  if (erreur == 0 && existe && ::fchmod(fichier.fd(), ancien.st_mode & 07777) != 0) erreur = errno;
   if (const int fermeture = fichier.fermer(); erreur == 0) erreur = fermeture;
-  if (erreur == 0 && ::rename(nomTemporaire.constData(), nomCible.constData()) != 0) erreur = errno;
-  if (erreur != 0) ::unlink(nomTemporaire.constData());
-  return {erreur};
+  if (erreur == 0) erreur = MettreEnPlace(nomTemporaire, nomCible, siExistant);
+  if (erreur != 0) {
+    ::unlink(nomTemporaire.constData());
+    return {erreur, fichierCible};
+  }
+  SynchroniserDossier(QFile::encodeName(dossier));
+  return {0, fichierCible};
 }
 
 QString MessageErreurFichier(int erreur) {
@@ -109,6 +168,8 @@ QString MessageErreurFichier(int erreur) {
     case EDQUOT:
     case EFBIG: return "Le lecteur est rempli.";
     case ENOMEDIUM: return "Le lecteur n'est pas prêt.";
+    case EEXIST:  // the temporary file of another export, or a file made meanwhile
+    case ELOOP:
     case EBUSY:
     case ETXTBSY: return "Ce fichier est déjà ouvert.";
     default:  // EIO, ENXIO, ENODEV and the like
@@ -123,28 +184,45 @@ QString TexteCompteur(const QString& nomFichier, std::size_t numero, std::size_t
 
 bool ExporterTrace(QWidget* parent, Dialogues& dialogues, const std::vector<PointTrace>& points,
                    const std::function<void(const QString&)>& compteur) {
+  if (points.empty()) return false;
   const QString nom =
       dialogues.saisieTexte(parent, "Enregistrer la trace", "Entrez le nom du fichier", "trace.csv")
           .trimmed();
   if (nom.isEmpty()) return false;  // cancelled
   const QFileInfo cible(QDir::current().absoluteFilePath(nom));
-  if (cible.exists() && !cible.isDir()) {
+  const QString chemin = QDir::cleanPath(cible.absoluteFilePath());
+  // What can be told before any question is said at once.
+  if (!QFileInfo(cible.absolutePath()).isDir()) {
+    Avertir(parent, dialogues, MessageErreurFichier(ENOENT), chemin);
+    return false;
+  }
+  if (cible.isDir() || cible.fileName() == NomFichierTemporaire) {
+    Avertir(parent, dialogues, MessageErreurFichier(EISDIR), chemin);
+    return false;
+  }
+  if (cible.exists()) {
+    if (!FichierModifiable(chemin)) {
+      Avertir(parent, dialogues, MessageErreurFichier(EACCES), chemin);
+      return false;
+    }
     if (!dialogues.question(parent, "Remplacer le fichier ?",
-                            "Remplacer le contenu de " + cible.fileName() + " ?"))
+                            "Remplacer le contenu de " + chemin + " ?", Dialogues::Defaut::Non))
       return false;
-  } else if (!cible.exists()) {
-    if (!dialogues.question(
-            parent, "Créer le fichier ?",
-            "Le fichier " + cible.fileName() + " n'existe pas. " + "Voulez-vous le créer ?"))
-      return false;
+  } else if (!dialogues.question(parent, "Créer le fichier ?",
+                                 "Le fichier " + chemin + " n'existe pas. Voulez-vous le créer ?",
+                                 Dialogues::Defaut::Oui)) {
+    return false;
   }
   // The counter is refreshed every 100 records and at the last one.
   const Progression progression = [&](std::size_t k, std::size_t total) {
     if (compteur && (k % 100 == 0 || k == total))
       compteur(TexteCompteur(cible.fileName(), k, total));
   };
-  const ResultatEcriture resultat = EcrireTraceCsv(cible.filePath(), points, progression);
+  // The user answered for a file that did not exist: one made meanwhile is
+  // not replaced unasked.
+  const ResultatEcriture resultat = EcrireTraceCsv(
+      chemin, points, cible.exists() ? SiExistant::Remplacer : SiExistant::Refuser, progression);
   if (!resultat.reussi())
-    dialogues.message(parent, "Erreur de fichier", MessageErreurFichier(resultat.erreur));
+    Avertir(parent, dialogues, MessageErreurFichier(resultat.erreur), resultat.fichier);
   return resultat.reussi();
 }

@@ -3,9 +3,14 @@
 // The file has a header line "temps_s,longitude_deg,latitude_deg" and one
 // record per point: time after the perigee passage in seconds, longitude and
 // latitude in degrees, with a decimal point so that any spreadsheet or script
-// reads it. It is written first to the temporary file "~~Tmp~~.Tmp" of the
-// same folder, flushed to the disk, then renamed over the target: a failed
-// write leaves an existing file as it was.
+// reads it.
+//
+// The write is safe: the records go first to the temporary file "~~Tmp~~.Tmp"
+// of the target's folder, created exclusively (an existing one, another
+// export's or the user's own, is left alone and the export refused), synced
+// to the disk, given the permission bits of the file it replaces, and renamed
+// over the target. A failed write leaves an existing file as it was, and a
+// file the user may not write is not replaced.
 #pragma once
 
 #include <QString>
@@ -22,17 +27,29 @@ class QWidget;
 inline constexpr const char* NomFichierTemporaire = "~~Tmp~~.Tmp";
 
 // Outcome of a write: the errno of the first failure, 0 when the file is in
-// place.
+// place, and the file the failure is about (the target, its folder or the
+// temporary file), whole path.
 struct ResultatEcriture {
   int erreur = 0;
+  QString fichier;
   bool reussi() const { return erreur == 0; }
 };
 
 // Called after each record with its number (1-based) and the record count.
 using Progression = std::function<void(std::size_t, std::size_t)>;
 
+// What to do when the target exists.
+enum class SiExistant { Remplacer, Refuser };
+
+// Writes the records to `chemin` (a relative path is taken in the current
+// folder). With SiExistant::Refuser an existing target is never replaced,
+// even one created while the records are written (EEXIST).
 ResultatEcriture EcrireTraceCsv(const QString& chemin, const std::vector<PointTrace>& points,
-                                const Progression& progression = {});
+                                SiExistant siExistant, const Progression& progression = {});
+
+// True when the user may write the existing file: the system allows it and,
+// for the administrator too, the file is not read-only (no write bit).
+bool FichierModifiable(const QString& chemin);
 
 // The user's message for a failed write, from its errno.
 QString MessageErreurFichier(int erreur);
@@ -41,9 +58,12 @@ QString MessageErreurFichier(int erreur);
 QString TexteCompteur(const QString& nomFichier, std::size_t numero, std::size_t total);
 
 // The whole export dialog: asks for the file name ("Entrez le nom du
-// fichier"; a relative name is taken in the current folder), asks before
-// replacing an existing file or creating a new one, writes with the counter
-// passed to `compteur`, and reports a failure in a "Erreur de fichier" box.
-// True when the file was written.
+// fichier"; a relative name is taken in the current folder); says at once
+// when its folder does not exist or the file may not be written; asks before
+// replacing an existing file (default Non) or creating a new one (default
+// Oui), with the whole path; writes with the counter passed to `compteur`;
+// reports a failure in a "Erreur de fichier" box with the warning icon. True
+// when the file was written. With no point, there is nothing to write: false
+// at once.
 bool ExporterTrace(QWidget* parent, Dialogues& dialogues, const std::vector<PointTrace>& points,
                    const std::function<void(const QString&)>& compteur);

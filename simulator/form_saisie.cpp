@@ -112,7 +112,7 @@ FormSaisie::FormSaisie(const BibliothequeTempo& tempo, Dialogues& dialogues, QWi
 }
 
 void FormSaisie::signaler(QLineEdit* boite, const QString& message) {
-  dialogues_.message(this, TitreMessages, message);
+  dialogues_.message(this, TitreMessages, message, Dialogues::Icone::Avertissement);
   boite->setFocus();
   boite->selectAll();
 }
@@ -121,7 +121,7 @@ void FormSaisie::signaler(QLineEdit* boite, const QString& message) {
 // of the decimal comma.
 bool FormSaisie::eventFilter(QObject* objet, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == ".") {
-    dialogues_.message(this, TitreMessages, MessageVirgule);
+    dialogues_.message(this, TitreMessages, MessageVirgule, Dialogues::Icone::Avertissement);
     return true;
   }
   return QWidget::eventFilter(objet, event);
@@ -129,41 +129,30 @@ bool FormSaisie::eventFilter(QObject* objet, QEvent* event) {
 
 bool FormSaisie::controlerParametres(Simulation& simulation) {
   ElementsTrace& el = simulation.elements;
-  const QString messages[6] = {
-      ControleDemiGrandAxe(param_[DemiGrandAxe]->text(), el.a),
-      ControleExcentricite(param_[Excentricite]->text(), el.e),
-      ControleReel(param_[Inclinaison]->text(), el.i),
-      ControleReel(param_[ArgumentPerigee]->text(), el.w),
-      ControleReel(param_[LongitudeNoeud]->text(), el.W),
-      ControlePeriodes(param_[Periodes]->text(), simulation.periodes),
-  };
+  double valeurs[6] = {};
   for (int k = 0; k < 6; ++k) {
-    if (!messages[k].isEmpty()) {
-      signaler(param_[k], messages[k]);
+    const QString message = ControleGrandeur(Grandeur(k), param_[k]->text(), valeurs[k]);
+    if (!message.isEmpty()) {
+      signaler(param_[k], message);
       return false;
     }
   }
+  el = {valeurs[DemiGrandAxe], valeurs[Excentricite], valeurs[Inclinaison],
+        valeurs[ArgumentPerigee], valeurs[LongitudeNoeud]};
+  simulation.periodes = static_cast<int>(valeurs[Periodes]);
   return true;
 }
 
 bool FormSaisie::controlerDate() {
-  if (jour_->text().isEmpty()) {
-    signaler(jour_, "Vous n'avez pas entré de date, recommencez");
-    return false;
-  }
-  if (tempo_.testeDate(jour_->text()) != 0) {
-    signaler(jour_, "Date erronée");
-    return false;
-  }
-  return true;
+  const QString message = ControleDate(tempo_, jour_->text());
+  if (!message.isEmpty()) signaler(jour_, message);
+  return message.isEmpty();
 }
 
 bool FormSaisie::controlerHeure() {
-  if (tempo_.testeHeure(heure_->text()) != 0) {
-    signaler(heure_, "Heure erronée");
-    return false;
-  }
-  return true;
+  const QString message = ControleHeure(tempo_, heure_->text());
+  if (!message.isEmpty()) signaler(heure_, message);
+  return message.isEmpty();
 }
 
 bool FormSaisie::lancer() {

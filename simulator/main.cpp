@@ -1,10 +1,21 @@
-// orbiscope: the forms ground-track simulator.
+// orbiscope: the forms ground-track simulator, or with arguments its command
+// line, which opens no window.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "dialogues.h"
+#include "ligne_commande.h"
 #include "orbiscope.h"
 
 int main(int argc, char** argv) {
+  if (LigneDeCommandeDemandee(argc, argv)) {
+    // No display is needed: only the core application, never a widget.
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    return ExecuterLigneDeCommande(arguments,
+                                   CandidatsTempolib(QCoreApplication::applicationDirPath()));
+  }
   QApplication application(argc, argv);
   // The forms take turns on the screen: the program ends when the user
   // confirms "Quitter", not when a form is hidden.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ struct LigneMenu {
 const LigneMenu LignesMenu[] = {
     {"✈", "Satellite classique, orbite basse à défilement (type navette US)"},
     {"∞", "Satellite géosynchrone non équatorial en orbite circulaire"},
-    {"☄", "Satellite géosynchrone non équatorial en orbite elliptique fortement inclinée"},
+    {"⊘", "Satellite géosynchrone non équatorial en orbite elliptique fortement inclinée"},
     {"⅓", "Satellite phasé (Ts/TT = 1/3) en orbite circulaire"},
     {"½", "Satellite phasé de type Carvenne"},
     {"☀", "Satellite héliosynchrone en orbite circulaire de type Hélios"},
@@ -56,6 +57,25 @@ class DessinOrbite : public QWidget {
     p.setBrush(QColor(255, 0, 0));
     p.drawEllipse(QPointF(48, -8.5), 4, 4);
   }
+};
+
+// The caption of a row: a click on it is a click on the row's button.
+class Legende : public QLabel {
+ public:
+  Legende(const QString& texte, QPushButton* bouton, QWidget* parent)
+      : QLabel(texte, parent), bouton_(bouton) {
+    setBuddy(bouton);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+      bouton_->click();
+  }
+
+ private:
+  QPushButton* bouton_;
 };
 
 // A thin band of colour that frames the rows.
@@ -96,10 +116,9 @@ MenuPrincipal::MenuPrincipal(Dialogues& dialogues, QWidget* parent)
     bouton->setProperty("index", k);
     bouton->setFont(policeSymboles);
     bouton->setFixedSize(32, 28);
-    auto* legende = new QLabel(QString::fromUtf8(LignesMenu[k].legende), this);
+    auto* legende = new Legende(QString::fromUtf8(LignesMenu[k].legende), bouton, this);
     legende->setObjectName("Etiquette1");
     legende->setProperty("index", k);
-    legende->setBuddy(bouton);
     lignes->addWidget(bouton, k, 0);
     lignes->addWidget(legende, k, 1);
     connect(bouton, &QPushButton::clicked, this, [this, k] { choisirLigne(k); });
@@ -130,7 +149,8 @@ void MenuPrincipal::choisirLigne(int ligne) {
 
 bool MenuPrincipal::confirmerSortie() {
   return dialogues_.question(this, "Quitter ?",
-                             " Désirez-vous vraiment \n  sortir de l'application?");
+                             " Désirez-vous vraiment \n  sortir de l'application?",
+                             Dialogues::Defaut::Non);
 }
 
 // Closing the menu's window is leaving the program: the same question.
@@ -154,5 +174,6 @@ void MenuPrincipal::montrerAPropos() {
       "orbites types ou pour les paramètres orbitaux de votre choix.\n\n"
       "L'orbite est une ellipse képlérienne (mu = 398600 km³/s²) ; la Terre tourne d'un tour "
       "par jour sidéral (86164,1 s). Dates et temps sidéral : bibliothèque tempolib.\n\n"
-      "Carte : contours des terres Natural Earth (domaine public).");
+      "Carte : contours des terres Natural Earth (domaine public).",
+      Dialogues::Icone::Information);
 }

@@ -51,7 +51,7 @@ void Orbiscope::montrerMenu() {
 std::unique_ptr<Orbiscope> DemarrerOrbiscope(Dialogues& dialogues, const QStringList& candidats) {
   auto tempo = std::make_unique<BibliothequeTempo>();
   if (!tempo->charger(candidats)) {
-    dialogues.message(nullptr, "Orbiscope", tempo->erreur());
+    dialogues.message(nullptr, "Orbiscope", tempo->erreur(), Dialogues::Icone::Avertissement);
     return nullptr;
   }
   return std::make_unique<Orbiscope>(std::move(tempo), dialogues);

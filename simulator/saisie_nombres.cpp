@@ -5,9 +5,6 @@
 
 const QString MessageVirgule = " Tapez une virgule à la place d'un point";
 const QString MessageNonNumerique = "Tapez une valeur numérique";
-const QString MessagePeriodes = "Tapez une valeur numérique comprise entre 2 et 20";
-const QString MessageDemiGrandAxe = "Tapez un demi grand axe positif";
-const QString MessageExcentricite = "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
 
 namespace {
 
@@ -17,38 +14,52 @@ QLocale LocaleFrancaise() {
   return locale;
 }
 
+// Equatorial radius of the Earth, km.
+constexpr double RayonTerre = 6378;
+
+const Bornes TableBornes[] = {
+    {RayonTerre, 1e5, "Tapez un demi grand axe compris entre 6378 et 100000 km"},
+    {0, 0.99, "Tapez une excentricité comprise entre 0 et 0,99"},
+    {0, 180, "Tapez une inclinaison comprise entre 0 et 180°"},
+    {-360, 360, "Tapez un angle compris entre -360 et 360°"},
+    {-360, 360, "Tapez un angle compris entre -360 et 360°"},
+    {PeriodesMin, PeriodesMax, "Tapez une valeur numérique comprise entre 2 et 20"},
+};
+
 }  // namespace
 
-QString ControleReel(const QString& texte, double& valeur) {
-  const QString nombre = texte.trimmed();
-  if (nombre.contains('.')) return MessageVirgule;
+const Bornes& BornesDe(Grandeur grandeur) { return TableBornes[static_cast<int>(grandeur)]; }
+
+QString ControleReel(const QString& texte, double& valeur, bool pointAccepte) {
+  QString nombre = texte.trimmed();
+  if (nombre.contains('.')) {
+    if (!pointAccepte) return MessageVirgule;
+    nombre.replace('.', ',');
+  }
   bool lu = false;
   valeur = LocaleFrancaise().toDouble(nombre, &lu);
   if (!lu || !std::isfinite(valeur)) return MessageNonNumerique;
   return {};
 }
 
-QString ControlePeriodes(const QString& texte, int& periodes) {
-  double valeur = 0;
-  if (QString message = ControleReel(texte, valeur); !message.isEmpty()) return message;
-  if (valeur < PeriodesMin || valeur > PeriodesMax || valeur != std::floor(valeur))
-    return MessagePeriodes;
-  periodes = static_cast<int>(valeur);
+QString ControleGrandeur(Grandeur grandeur, const QString& texte, double& valeur,
+                         bool pointAccepte) {
+  if (QString message = ControleReel(texte, valeur, pointAccepte); !message.isEmpty())
+    return message;
+  const Bornes& bornes = BornesDe(grandeur);
+  const bool entier = grandeur != Grandeur::Periodes || valeur == std::floor(valeur);
+  if (valeur < bornes.min || valeur > bornes.max || !entier)
+    return QString::fromUtf8(bornes.message);
   return {};
 }
 
-QString ControleDemiGrandAxe(const QString& texte, double& a) {
-  if (QString message = ControleReel(texte, a); !message.isEmpty()) return message;
-  return a > 0 ? QString() : MessageDemiGrandAxe;
-}
-
-QString ControleExcentricite(const QString& texte, double& e) {
-  if (QString message = ControleReel(texte, e); !message.isEmpty()) return message;
-  return (e >= 0 && e < 1) ? QString() : MessageExcentricite;
-}
-
-QString TexteReel(double valeur) {
-  return LocaleFrancaise().toString(valeur, 'f', QLocale::FloatingPointShortest);
+QString TexteValeur(double valeur, int decimales) {
+  QString texte = TexteArrondi(valeur, decimales);
+  if (texte.contains(',')) {
+    while (texte.endsWith('0')) texte.chop(1);
+    if (texte.endsWith(',')) texte.chop(1);
+  }
+  return texte;
 }
 
 QString TexteArrondi(double valeur, int decimales) {

@@ -1,29 +1,56 @@
-// Checks of the numbers typed in the entry form. Numbers are typed with a
-// decimal comma ("0,52"); each check answers the message to show, or an
-// empty text when the entry is accepted.
+// Checks of the numbers typed for a simulation. In the entry form numbers
+// are typed with a decimal comma ("0,52"); on the command line a decimal
+// point is taken too. Each check answers the message to show, or an empty
+// text when the entry is accepted.
 #pragma once
 
 #include <QString>
 
 extern const QString MessageVirgule;       // a point was typed
 extern const QString MessageNonNumerique;  // not a number
-extern const QString MessagePeriodes;      // number of periods outside 2 to 20
-extern const QString MessageDemiGrandAxe;  // semi-major axis not positive
-extern const QString MessageExcentricite;  // eccentricity outside [0, 1)
+
+// The quantities of a simulation, in the order of the entry form's boxes.
+enum class Grandeur {
+  DemiGrandAxe,
+  Excentricite,
+  Inclinaison,
+  ArgumentPerigee,
+  LongitudeNoeud,
+  Periodes
+};
+
+// The range each quantity is held in, so that every figure the view and the
+// file show stays meaningful:
+// - a from the Earth's equatorial radius, 6378 km, to 100 000 km: farther
+//   out the Moon's pull bends the orbit within a few periods and a fixed
+//   ellipse no longer tells where the satellite flies (the track of 20
+//   periods then also spans years, some hundreds of thousands of points);
+// - e from 0 to 0.99: an ellipse, and a perigee pass that the track can
+//   still follow point by point;
+// - i from 0 to 180 degrees, w and W from -360 to 360 degrees;
+// - the number of periods, a whole number from 2 to 20.
+struct Bornes {
+  double min;
+  double max;
+  const char* message;
+};
+const Bornes& BornesDe(Grandeur grandeur);
 
 inline constexpr int PeriodesMin = 2;
 inline constexpr int PeriodesMax = 20;
 
-// A real typed with a decimal comma, an optional sign and exponent.
-QString ControleReel(const QString& texte, double& valeur);
-// The number of periods: a whole number from 2 to 20.
-QString ControlePeriodes(const QString& texte, int& periodes);
-// The semi-major axis (km) must be positive and the eccentricity from 0 to 1,
-// 1 excluded, for the orbit to be an ellipse.
-QString ControleDemiGrandAxe(const QString& texte, double& a);
-QString ControleExcentricite(const QString& texte, double& e);
+// A real typed with a decimal comma, an optional sign and exponent. With
+// `pointAccepte`, a decimal point is read like a comma.
+QString ControleReel(const QString& texte, double& valeur, bool pointAccepte = false);
+// A quantity: read as ControleReel does, then held in its range (and whole
+// for the number of periods).
+QString ControleGrandeur(Grandeur grandeur, const QString& texte, double& valeur,
+                         bool pointAccepte = false);
 
-// A real written with a decimal comma and no useless zeros ("0,52", "26500").
-QString TexteReel(double valeur);
+// A real rounded to at most `decimales` places, written with a decimal comma
+// and no useless zeros ("0,52", "26500").
+QString TexteValeur(double valeur, int decimales);
+// The widest value text of the track view's read-outs.
+inline constexpr const char* TexteValeurLaPlusLongue = "-99999,999 km";
 // A real rounded to `decimales` places, with a decimal comma ("-1508,83238").
 QString TexteArrondi(double valeur, int decimales);

@@ -4,10 +4,12 @@
 #include <numbers>
 
 #include "bibliotheque_tempo.h"
-
-using orbitale::TraceAuSol;
+#include "trace_vraie.h"
 
 const QString TitreSimulationPersonnelle = "Satellite personnel";
+const QString MessageInstantIncalculable =
+    "La bibliothèque tempolib n'a pas pu calculer le jour J2000 ou le temps sidéral de "
+    "cette date et de cette heure : aucune trace n'est dessinée ni enregistrée.";
 
 namespace {
 
@@ -62,9 +64,12 @@ TraceCalculee CalculerTrace(const Simulation& simulation, const BibliothequeTemp
   TraceCalculee trace;
   trace.joursJ2000 = tempo.joursJ2000(instant);
   trace.angleSideralDegres = tempo.angleSideralDegres(instant);
+  if (!std::isfinite(trace.joursJ2000) || !std::isfinite(trace.angleSideralDegres)) {
+    trace.erreur = MessageInstantIncalculable;
+    return trace;
+  }
   const double angleSideral0 = trace.angleSideralDegres * std::numbers::pi / 180;
-  trace.points =
-      TraceAuSol(simulation.elements, angleSideral0, simulation.periodes, PointsParPeriode);
+  trace.points = TraceVraie(simulation.elements, angleSideral0, simulation.periodes);
   return trace;
 }
 

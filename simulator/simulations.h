@@ -22,11 +22,6 @@ struct Simulation {
   QString heure;
 };
 
-// Points computed per orbital period: one degree of mean anomaly apart, close
-// enough for the track to look smooth even at the perigee of a very
-// eccentric orbit.
-inline constexpr int PointsParPeriode = 360;
-
 // The six presets, in the order of the main menu's rows.
 const std::vector<Simulation>& SimulationsPreetablies();
 
@@ -34,15 +29,20 @@ const std::vector<Simulation>& SimulationsPreetablies();
 extern const QString TitreSimulationPersonnelle;
 
 // A computed track: the instant of the perigee passage as a J2000 day, the
-// Greenwich sidereal angle then (degrees) and the points.
+// Greenwich sidereal angle then (degrees) and the points. When tempolib gives
+// no number for the instant, `erreur` says so for the user and there is no
+// point.
 struct TraceCalculee {
   double joursJ2000 = 0;
   double angleSideralDegres = 0;
   std::vector<PointTrace> points;
+  QString erreur;
 };
 
-// The track of a simulation, with the J2000 day and the sidereal angle of its
-// date and hour from tempolib.
+extern const QString MessageInstantIncalculable;
+
+// The track of a simulation (TraceVraie, trace_vraie.h), with the J2000 day
+// and the sidereal angle of its date and hour from tempolib.
 TraceCalculee CalculerTrace(const Simulation& simulation, const BibliothequeTempo& tempo);
 
 // The highest latitude, in degrees, that the point below a satellite reaches

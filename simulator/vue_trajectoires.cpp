@@ -5,8 +5,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "dialogues.h"
 #include "fichier_trace.h"
@@ -26,6 +30,27 @@ QPushButton* Bouton(const QString& texte, const char* nom, QWidget* parent) {
   bouton->setObjectName(nom);
   return bouton;
 }
+
+// The record counter: where its row is too short for the whole text, the
+// beginning of the file's name gives way to an ellipsis, so that the record
+// numbers stay in sight.
+class Compteur : public QLabel {
+ public:
+  Compteur(const char* nom, QWidget* parent) : QLabel(parent) {
+    setObjectName(nom);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter peintre(this);
+    const QRect zone = contentsRect();
+    style()->drawItemText(&peintre, zone, int(alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideLeft, zone.width()),
+                          foregroundRole());
+  }
+};
 
 // The sentence on the band of latitudes, written as one text with blanks
 // where the two latitudes go; the latitudes are labels of their own laid over
@@ -102,12 +127,14 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
     legende->setFont(italique);
     valeurs_[k] = Etiquette("", "param", elements);
     valeurs_[k]->setProperty("index", k);
-    valeurs_[k]->setMinimumWidth(valeurs_[k]->fontMetrics().horizontalAdvance("00000,00 km"));
+    // Wide enough for the longest value the entry checks let through, so
+    // that no value changes the width of the view.
+    valeurs_[k]->setFixedWidth(
+        valeurs_[k]->fontMetrics().horizontalAdvance(TexteValeurLaPlusLongue) + 4);
     grille->addWidget(legende, k, 0);
     grille->addWidget(valeurs_[k], k, 1);
   }
   instant_ = Etiquette("", "instant", elements);
-  instant_->setWordWrap(true);
   points_ = Etiquette("", "points", elements);
   grille->addWidget(instant_, 6, 0, 1, 2);
   grille->addWidget(points_, 7, 0, 1, 2);
@@ -121,6 +148,13 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   ligne->setObjectName("Line1");
   ligne->setFrameShape(QFrame::HLine);
 
+  // Said in place of a track that tempolib could not date.
+  avertissement_ = Etiquette("", "avertissement", this);
+  avertissement_->setWordWrap(true);
+  avertissement_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  avertissement_->setStyleSheet("color: #c00000; font-weight: bold;");
+  avertissement_->hide();
+
   latitudeNord_ = Etiquette("", "incliplus", this);
   latitudeSud_ = Etiquette("", "Inclinaison", this);
   auto* phrase = new PhraseLatitudes(latitudeNord_, latitudeSud_, this);
@@ -131,14 +165,16 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   lectureCoord->addWidget(Etiquette("Cordonnées X et Y        temps en s", "legende_coord", this));
   coord_ = Etiquette("", "coord", this);
   coord_->setMinimumWidth(
-      coord_->fontMetrics().horizontalAdvance("-000,00°   -00,00°   0000000 s"));
+      coord_->fontMetrics().horizontalAdvance("-000,00°   -00,00°   0000000000 s"));
   lectureCoord->addWidget(coord_);
 
   arret_ = Bouton("Arrêt simulation", "Arret_simu", this);
   auto* personnelle = Bouton("Simulation personnelle", "simu_pers", this);
   auto* retour = Bouton("Retour menu", "retour_menu", this);
-  auto* enregistrer = Bouton("Enregistrer la trace...", "enregistrer", this);
-  compteur_ = Etiquette("", "compteur", this);
+  enregistrer_ = Bouton("Enregistrer la trace...", "enregistrer", this);
+  // The record counter takes the room left in its row and never widens the
+  // view, whatever the file's name.
+  compteur_ = new Compteur("compteur", this);
   connect(arret_, &QPushButton::clicked, this, &VueTrajectoires::arreter);
   connect(personnelle, &QPushButton::clicked, this, [this] {
     arreter();
@@ -148,19 +184,19 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
     arreter();
     emit retourMenu();
   });
-  connect(enregistrer, &QPushButton::clicked, this, &VueTrajectoires::exporter);
+  connect(enregistrer_, &QPushButton::clicked, this, &VueTrajectoires::exporter);
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(arret_);
   boutons->addWidget(personnelle);
   boutons->addWidget(retour);
-  boutons->addStretch();
-  boutons->addWidget(compteur_);
-  boutons->addWidget(enregistrer);
+  boutons->addWidget(compteur_, 1);
+  boutons->addWidget(enregistrer_);
 
   auto* colonne = new QVBoxLayout(this);
   colonne->addWidget(entete, 0, Qt::AlignHCenter);
   colonne->addWidget(titre_, 0, Qt::AlignHCenter);
   colonne->addLayout(carteEtElements, 1);
+  colonne->addWidget(avertissement_);
   colonne->addWidget(ligne);
   colonne->addWidget(phrase);
   colonne->addLayout(lectureCoord);
@@ -173,13 +209,17 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
 void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee& trace) {
   const ElementsTrace& el = simulation.elements;
   titre_->setText(simulation.titre);
-  const QString textes[6] = {TexteReel(el.a) + " km", TexteReel(el.e),
-                             TexteReel(el.i) + "°",   TexteReel(el.w) + "°",
-                             TexteReel(el.W) + "°",   QString::number(simulation.periodes)};
+  const QString textes[6] = {TexteValeur(el.a, 3) + " km", TexteValeur(el.e, 6),
+                             TexteValeur(el.i, 4) + "°",   TexteValeur(el.w, 4) + "°",
+                             TexteValeur(el.W, 4) + "°",   QString::number(simulation.periodes)};
   for (int k = 0; k < 6; ++k) valeurs_[k]->setText(textes[k]);
+  const bool date = trace.erreur.isEmpty();
   instant_->setText(
-      QString("Jour J2000 : %1\nTemps sidéral : %2°")
-          .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4)));
+      date ? QString("Jour J2000 : %1\nTemps sidéral : %2°")
+                 .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4))
+           : QString("Jour J2000 : inconnu\nTemps sidéral : inconnu"));
+  avertissement_->setText(trace.erreur);
+  avertissement_->setVisible(!date);
   const double bande = LatitudeMaximale(el.i);
   latitudeNord_->setText(TexteArrondi(bande, 1) + "°");
   latitudeSud_->setText(TexteArrondi(-bande, 1) + "°");
@@ -188,22 +228,37 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
   compteur_->clear();
 
   carte_->setTrace(trace.points, bande);
-  afficherPoint(0);
-  arret_->setEnabled(true);
-  animation_.start();
+  tempsAnime_ = 0;
+  pas_ = orbitale::PeriodeTrace(el.a) / PasParPeriode;
+  // The perigee point shows at once.
+  carte_->setNombreDessines(trace.points.empty() ? 0 : 1);
+  afficherPoint(carte_->nombreDessines());
+  enregistrer_->setEnabled(!trace.points.empty());
+  arret_->setEnabled(trace.points.size() > 1);
+  if (trace.points.size() > 1) animation_.start();
 }
 
+// The points are in increasing time: those reached by the animation's time
+// are drawn.
 void VueTrajectoires::avancer() {
-  const std::size_t total = carte_->points().size();
-  const std::size_t dessines = std::min(total, carte_->nombreDessines() + PointsParPas);
+  const std::vector<PointTrace>& points = carte_->points();
+  tempsAnime_ += pas_;
+  const auto fin = std::upper_bound(points.begin(), points.end(), tempsAnime_,
+                                    [](double t, const PointTrace& p) { return t < p.temps; });
+  const auto dessines = static_cast<std::size_t>(fin - points.begin());
   carte_->setNombreDessines(dessines);
   afficherPoint(dessines);
-  if (dessines >= total) arreter();
+  if (dessines >= points.size()) arreter();
 }
 
 void VueTrajectoires::arreter() {
   animation_.stop();
   arret_->setEnabled(false);
+}
+
+std::vector<PointTrace> VueTrajectoires::pointsMontres() const {
+  const std::vector<PointTrace>& points = carte_->points();
+  return {points.begin(), points.begin() + std::ptrdiff_t(carte_->nombreDessines())};
 }
 
 // Read-out of the last point drawn (numbered from 1); nothing before the
@@ -221,8 +276,10 @@ void VueTrajectoires::afficherPoint(std::size_t numero) {
                            TexteArrondi(p.temps, 0)));
 }
 
+// The points shown when the button is pressed are written, even while the
+// animation goes on behind the questions.
 void VueTrajectoires::exporter() {
-  ExporterTrace(this, dialogues_, carte_->points(), [this](const QString& texte) {
+  ExporterTrace(this, dialogues_, pointsMontres(), [this](const QString& texte) {
     compteur_->setText(texte);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });

@@ -17,8 +17,10 @@ class QPushButton;
 class VueTrajectoires : public QWidget {
   Q_OBJECT
  public:
-  // Points added to the drawing at each tick of the animation, and the tick.
-  static constexpr int PointsParPas = 6;
+  // The animation runs at an even pace in the satellite's time: each tick
+  // of IntervalleMs adds the part of the track flown during one
+  // PasParPeriode-th of the orbital period, however close the points are.
+  static constexpr int PasParPeriode = 60;
   static constexpr int IntervalleMs = 15;
 
   explicit VueTrajectoires(Dialogues& dialogues, QWidget* parent = nullptr);
@@ -27,7 +29,15 @@ class VueTrajectoires : public QWidget {
   void montrer(const Simulation& simulation, const TraceCalculee& trace);
   // Stops the drawing where it is ("Arrêt simulation").
   void arreter();
+  // One tick of the animation.
+  void avancer();
   bool animationEnCours() const { return animation_.isActive(); }
+  // The satellite's time reached by the animation, seconds after the perigee
+  // passage, and the time added at each tick.
+  double tempsAnime() const { return tempsAnime_; }
+  double pasAnimation() const { return pas_; }
+  // The points the view shows: those drawn so far.
+  std::vector<PointTrace> pointsMontres() const;
   CarteTerre* carte() const { return carte_; }
 
  signals:
@@ -38,7 +48,6 @@ class VueTrajectoires : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void avancer();
   void afficherPoint(std::size_t numero);
   void exporter();
 
@@ -53,5 +62,9 @@ class VueTrajectoires : public QWidget {
   QLabel* latitudeNord_;
   QLabel* latitudeSud_;
   QLabel* compteur_;
+  QLabel* avertissement_;
   QPushButton* arret_;
+  QPushButton* enregistrer_;
+  double tempsAnime_ = 0;
+  double pas_ = 0;
 };

@@ -25,6 +25,10 @@ inline const QColor Satellite{255, 0, 0};  // red
 
 // The Earth map with the part of a track drawn so far. The map fills the
 // widget, which its frame keeps in the proportions 544 x 221.
+//
+// The picture is kept between frames: the land and the grid once per size,
+// and over them the track drawn so far, to which each frame adds only the
+// points it shows beyond the last frame's.
 class CarteTerre : public QWidget {
   Q_OBJECT
  public:
@@ -37,6 +41,8 @@ class CarteTerre : public QWidget {
   void setNombreDessines(std::size_t nombre);
   std::size_t nombreDessines() const { return dessines_; }
   const std::vector<PointTrace>& points() const { return points_; }
+  // Forgets the picture of the track: the next frame draws it all anew.
+  void oublierDessin() { image_ = QImage(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,12 +50,16 @@ class CarteTerre : public QWidget {
 
  private:
   void placerSatellite();
-  const QImage& fond();  // land and sea at the widget's size, drawn once per size
+  const QImage& fond();  // land, sea and grid at the widget's size, drawn once per size
+  // Draws points [debut, fin) of the track on the kept picture.
+  void dessinerTroncons(std::size_t debut, std::size_t fin);
 
   std::vector<PointTrace> points_;
   std::size_t dessines_ = 0;
   double latitudeBande_ = 0;
   QImage fond_;
+  QImage image_;  // fond_, the band and the first imageDessines_ points
+  std::size_t imageDessines_ = 0;
   QWidget* satellite_;  // "Forme1": the round mark that rides on the track
 };
 

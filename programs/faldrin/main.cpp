@@ -36,8 +36,7 @@ void Dialogue(Console& c) {
 
   // A position on the polar axis has no right ascension: any meridian will
   // do, and 0 is taken (the position still comes out on the zenith axis).
-  double alpha = 0;
-  AscensionDroite(r[1], r[2], alpha);
+  double alpha = AscensionDroite(r[1], r[2]).value_or(0);
 
   // The general inverse, though for this orthonormal matrix it is the
   // transpose.

@@ -79,7 +79,7 @@ Dates LireDatesConfirmees(Console& c) {
   }
 }
 
-void PausePage(Console& c, const char* invite) {
+void EcrirePause(Console& c, const char* invite) {
   c.newline();
   c.line("            ATTENTION:EFFACEMENT DE LA PAGE EN PREVISION");
   c.line(invite);
@@ -204,12 +204,12 @@ void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees
 void Dialogue(Console& c) {
   c.clear();
   Dates d = LireDatesConfirmees(c);
-  PausePage(c, "     NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
+  EcrirePause(c, "     NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
   DonneesTransfert et;
   int depart = LireDepart(c, et.rd);
   int arrivee = LireArrivee(c, et.ra);
-  PausePage(c, "       NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
+  EcrirePause(c, "       NOTEZ VOS DONNEES.POUR CONTINUER APPUYEZ SUR UNE TOUCHE");
 
   EcrirePositionsExtremites(c, d, depart, arrivee, et);
   c.line(Notez);

@@ -1,5 +1,6 @@
 // The calendar window under the offscreen platform: its controls found by
 // their identifiers, the buttons clicked, the month view rendered.
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +44,18 @@ class RezozezFenetre : public QObject {
   }
 
  private slots:
+  // "Tms Rmn" is nowhere on a Debian system: the face drawn must be one
+  // made to Times's metrics (fonts-urw-base35 or fonts-liberation, installed
+  // by the set-up), not the first serif found.
+  void facesAreTimesLike() {
+    for (int hauteur : {30, 18}) {
+      const QString famille = QFontInfo(PoliceCalendrier(hauteur, QFont::Normal)).family();
+      QVERIFY2(famille.startsWith("Nimbus Roman") || famille.startsWith("Liberation Serif") ||
+                   famille.startsWith("Times"),
+               qPrintable(famille));
+    }
+  }
+
   void controlesALeurPlace() {
     Rezozez dialogue(QDate(1995, 5, 12));
     QCOMPARE(dialogue.windowTitle(), QString("Vudurozove"));
@@ -117,8 +130,9 @@ class RezozezFenetre : public QObject {
       QVERIFY2(Compter(image, Cellule(i), Rouge) > 10, qPrintable(QString("cellule %1").arg(i)));
       QCOMPARE(Compter(image, Cellule(i), Sombre), 0);
     }
+    // A "1" of the Times-like face darkens about ten pixels.
     for (int i : {6, 8, 13, 36}) {
-      QVERIFY2(Compter(image, Cellule(i), Sombre) > 10, qPrintable(QString("cellule %1").arg(i)));
+      QVERIFY2(Compter(image, Cellule(i), Sombre) > 5, qPrintable(QString("cellule %1").arg(i)));
       QCOMPARE(Compter(image, Cellule(i), Rouge), 0);
     }
     // Empty cells: before the 1st (the Sunday cell 0 too) and after the 31st.

@@ -132,7 +132,7 @@ TEST(HeureSiderale, ReductionIsExactForAnyInstant) {
   }
 }
 
-TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
+TEST(HeureSiderale, WithinTheDocumentedDegreeOfErfaFrom1950To2050) {
   double worst = 0;
   for (int annee = 1950; annee <= 2050; annee += 1) {
     for (int mois = 1; mois <= 12; mois += 1) {
@@ -148,7 +148,10 @@ TEST(HeureSiderale, WithinAHundredthOfADegreeOfErfaFrom1950To2050) {
       worst = std::max(worst, diff);
     }
   }
-  EXPECT_LT(worst, 0.01);
+  // The linear formula leaves the quadratic term of eraGmst82: 0.0044 degree
+  // at the ends of the century, as dates.h says.
+  EXPECT_LT(worst, 0.0045);
+  EXPECT_GT(worst, 0.004);
 }
 
 TEST(DateDepuisJours, WorkedDates) {

@@ -323,9 +323,9 @@ TEST(RechercheAngleLimits, AJumpOfTheFlightTimeEndsTheNarrowing) {
   // time inside the jump has a change of sign and no solution.
   EtatTransfert et = Resoudre(Montee).et;
   double avant = 0, apres = 0, nu = 0.40;
-  avant = DureeDeVol(et, EllipsePourAngle(et, et, nu), 1).duree;
+  avant = DureeDeVol(et, EllipsePourAngle(et, nu), 1).duree;
   for (; nu < 0.42; nu += 1e-7) {
-    apres = DureeDeVol(et, EllipsePourAngle(et, et, nu), 1).duree;
+    apres = DureeDeVol(et, EllipsePourAngle(et, nu), 1).duree;
     if (std::fabs(apres - avant) > 1000) break;
     avant = apres;
   }
@@ -435,7 +435,7 @@ TEST(FlightCasePage, EachCaseHasItsHeadingAndItsApsidesInOrder) {
 TEST(FlightCases, ACaseNumberOutsideTheTableIsNoCase) {
   // Before any case is found cas is 0: it must index no table.
   EtatTransfert et = Resoudre(Montee).et;
-  EllipseTransfert el = EllipsePourAngle(et, et, 0.6);
+  EllipseTransfert el = EllipsePourAngle(et, 0.6);
   for (int cas : {0, -1, 13}) {
     SCOPED_TRACE(cas);
     EXPECT_TRUE(std::isnan(DureeDeVol(et, el, cas).duree));

@@ -131,8 +131,8 @@ TEST(AscensionDroite, QuadrantsAxesAndThePolarAxis) {
       {-3, 0, true, 180}, {3, 0, true, 0},    {0, 0, false, 999},
   };
   for (const Cas& k : cas) {
-    double alpha = 999 * Degre;
-    EXPECT_EQ(k.definie, AscensionDroite(k.x, k.y, alpha)) << k.x << " " << k.y;
+    double alpha = AscensionDroite(k.x, k.y).value_or(999 * Degre);
+    EXPECT_EQ(k.definie, AscensionDroite(k.x, k.y).has_value()) << k.x << " " << k.y;
     EXPECT_NEAR(k.alpha, alpha / Degre, 1e-12) << k.x << " " << k.y;
   }
 }

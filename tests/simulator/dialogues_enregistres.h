@@ -4,23 +4,28 @@
 
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "dialogues.h"
 
 struct DialoguesEnregistres : Dialogues {
   QStringList titres;           // title of every message and question, in order
   QStringList textes;           // their texts
+  std::vector<Icone> icones;    // the icon of every message
+  std::vector<Defaut> defauts;  // the default button of every question
   std::deque<bool> reponses;    // answers to the next questions (no when empty)
   std::deque<QString> saisies;  // texts typed at the next prompts (cancel when empty)
   QStringList invites;          // prompts of the text entries
 
-  void message(QWidget*, const QString& titre, const QString& texte) override {
+  void message(QWidget*, const QString& titre, const QString& texte, Icone icone) override {
     titres << titre;
     textes << texte;
+    icones.push_back(icone);
   }
-  bool question(QWidget*, const QString& titre, const QString& texte) override {
+  bool question(QWidget*, const QString& titre, const QString& texte, Defaut defaut) override {
     titres << titre;
     textes << texte;
+    defauts.push_back(defaut);
     if (reponses.empty()) return false;
     const bool reponse = reponses.front();
     reponses.pop_front();
@@ -36,6 +41,8 @@ struct DialoguesEnregistres : Dialogues {
   void oublier() {
     titres.clear();
     textes.clear();
+    icones.clear();
+    defauts.clear();
     invites.clear();
   }
 };

@@ -18,6 +18,20 @@ QColor Couleur(const QImage& image, double longitude, double latitude) {
                           std::min(int(p.y()), image.height() - 1));
 }
 
+// A pixel of the track's yellow, whole or blended at least three quarters,
+// within one pixel of a point.
+bool TraceAutour(const QImage& image, double longitude, double latitude) {
+  const QPointF p = PointCarte({longitude, latitude}, image.size());
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = std::clamp(int(p.x()) + dx, 0, image.width() - 1);
+      const int y = std::clamp(int(p.y()) + dy, 0, image.height() - 1);
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() >= 180 && c.green() >= 180 && c.blue() <= 100) return true;
+    }
+  return false;
+}
+
 TraceCalculee TracePreetablie(int numero) {
   BibliothequeTempo tempo;
   if (!tempo.charger({CheminTempolib()})) qFatal("%s", qPrintable(tempo.erreur()));
@@ -50,6 +64,14 @@ class CarteTest : public QObject {
     QCOMPARE(ouest.size(), std::size_t(2));
     QCOMPARE(ouest[0].back(), QPointF(-180, -1));
     QCOMPARE(ouest[1].front(), QPointF(180, -1));
+    // Over the north pole (longitude 10 to -170): up to the top edge and back.
+    const auto pole = TronconsTrace({Point(10, 89.9), Point(-170, 89.95), Point(-170, 89)}, 3);
+    QCOMPARE(pole.size(), std::size_t(2));
+    QCOMPARE(pole[0], (std::vector<QPointF>{{10, 89.9}, {10, 90}}));
+    QCOMPARE(pole[1], (std::vector<QPointF>{{-170, 90}, {-170, 89.95}, {-170, 89}}));
+    const auto sud = TronconsTrace({Point(100, -89.9), Point(-60, -89.9)}, 2);
+    QCOMPARE(sud[0].back(), QPointF(100, -90));
+    QCOMPARE(sud[1].front(), QPointF(-60, -90));
     // No crossing: one polyline of the points asked for, no more.
     const auto droit = TronconsTrace({Point(0, 0), Point(100, 10), Point(-60, 5)}, 2);
     QCOMPARE(droit.size(), std::size_t(1));
@@ -92,10 +114,32 @@ class CarteTest : public QObject {
     carte.setTrace({Point(150, 45), Point(170, 45), Point(-170, 45), Point(-150, 45)}, 50);
     carte.setNombreDessines(4);
     const QImage image = carte.grab().toImage();
-    QCOMPARE(Couleur(image, 160, 45), CouleursCarte::Trace);
-    QCOMPARE(Couleur(image, -160, 45), CouleursCarte::Trace);
+    QVERIFY(TraceAutour(image, 160, 45));
+    QVERIFY(TraceAutour(image, -160, 45));
     for (double longitude : {-120.0, -60.0, 0.0, 60.0, 120.0})
-      QVERIFY(Couleur(image, longitude, 45) != CouleursCarte::Trace);
+      QVERIFY(!TraceAutour(image, longitude, 45));
+  }
+
+  // The picture is kept between frames and only the new points are added:
+  // drawn in steps, the track looks as drawn at once, and going back draws
+  // it anew.
+  void trackDrawnStepByStepIsTheSame() {
+    const TraceCalculee trace = TracePreetablie(4);
+    CarteTerre enUneFois, parPas;
+    for (CarteTerre* carte : {&enUneFois, &parPas}) {
+      carte->resize(LargeurCarte, HauteurCarte);
+      carte->setTrace(trace.points, 63.4);
+    }
+    const std::size_t n = trace.points.size();
+    enUneFois.setNombreDessines(n);
+    for (std::size_t k : {std::size_t(1), n / 3, n / 2, n}) {
+      parPas.setNombreDessines(k);
+      parPas.grab();
+    }
+    QCOMPARE(parPas.grab().toImage(), enUneFois.grab().toImage());
+    parPas.setNombreDessines(n / 2);
+    enUneFois.setNombreDessines(n / 2);
+    QCOMPARE(parPas.grab().toImage(), enUneFois.grab().toImage());
   }
 
   void sunSynchronousTrackStaysBelow82Degrees() {

@@ -1,6 +1,9 @@
 // Export of a track to CSV: the records, the questions before replacing or
-// creating, and an old file kept whole when the write fails.
+// creating, and the safety of the write: an old file kept whole when the
+// write fails, a read-only file refused, the temporary file of another
+// export (or the user's own) left alone, the permission bits kept.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +29,18 @@ QByteArray Contenu(const QString& chemin) {
   return fichier.readAll();
 }
 
-void Ecrire(const QString& chemin, const QByteArray& contenu) {
+void Ecrire(const QString& chemin, const QByteArray& contenu, mode_t mode = 0644) {
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size())
     qFatal("cannot write %s", qPrintable(chemin));
+  fichier.close();
+  ::chmod(QFile::encodeName(chemin).constData(), mode);
+}
+
+mode_t Mode(const QString& chemin) {
+  struct stat etat {};
+  ::stat(QFile::encodeName(chemin).constData(), &etat);
+  return etat.st_mode & 07777;
 }
 
 // Limits the size of the files this process writes (write fails with EFBIG
@@ -49,26 +60,36 @@ class LimiteTailleFichier {
   rlimit avant_{};
 };
 
+const QString MessageAcces = "Impossible d'ouvrir le fichier avec ce type d'accès.";
+const QString MessageOuvert = "Ce fichier est déjà ouvert.";
+
 }  // namespace
 
 class FichierTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir dossier;
+  std::unique_ptr<QTemporaryDir> dossier;
   DialoguesEnregistres dialogues;
   QStringList compteurs;
 
-  QString chemin(const QString& nom) { return dossier.filePath(nom); }
+  QString chemin(const QString& nom) { return dossier->filePath(nom); }
   bool exporter(const std::vector<PointTrace>& points) {
     return ExporterTrace(nullptr, dialogues, points, [this](const QString& t) { compteurs << t; });
+  }
+  // The last message: an error with the warning icon and the whole path.
+  void verifierErreur(const QString& message, const QString& fichier) {
+    QCOMPARE(dialogues.titres.back(), QString("Erreur de fichier"));
+    QCOMPARE(dialogues.textes.back(), message + "\n\n" + fichier);
+    QCOMPARE(dialogues.icones.back(), Dialogues::Icone::Avertissement);
   }
 
  private slots:
   void init() {
     dialogues = DialoguesEnregistres();
     compteurs.clear();
-    QVERIFY(dossier.isValid());
-    QDir::setCurrent(dossier.path());
+    dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(dossier->isValid());
+    QDir::setCurrent(dossier->path());
   }
 
   void writesOneRecordPerPointWithItsCounter() {
@@ -78,8 +99,9 @@ class FichierTest : public QObject {
     QVERIFY(exporter(points));
     QCOMPARE(dialogues.invites, QStringList{"Entrez le nom du fichier"});
     QCOMPARE(dialogues.titres, QStringList{"Créer le fichier ?"});
-    QCOMPARE(dialogues.textes,
-             QStringList{"Le fichier trace.csv n'existe pas. Voulez-vous le créer ?"});
+    QCOMPARE(dialogues.textes, QStringList{"Le fichier " + chemin("trace.csv") +
+                                           " n'existe pas. Voulez-vous le créer ?"});
+    QCOMPARE(dialogues.defauts, std::vector{Dialogues::Defaut::Oui});
     const QList<QByteArray> lignes = Contenu(chemin("trace.csv")).split('\n');
     QCOMPARE(lignes.size(), qsizetype(points.size() + 2));  // header, records, final line end
     QCOMPARE(lignes.front(), QByteArray("temps_s,longitude_deg,latitude_deg"));
@@ -96,16 +118,89 @@ class FichierTest : public QObject {
     QVERIFY(!QFile::exists(chemin(NomFichierTemporaire)));
   }
 
-  void asksBeforeReplacing() {
-    Ecrire(chemin("ancien.csv"), "ancien contenu\n");
-    dialogues.saisies = {chemin("ancien.csv"), chemin("ancien.csv")};
+  // The replaced file keeps its permission bits, whatever the umask.
+  void replacingAsksFirstAndKeepsThePermissions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rw-rw----") << 0660;
+    QTest::newRow("rw----r--") << 0604;
+  }
+  void replacingAsksFirstAndKeepsThePermissions() {
+    QFETCH(int, mode);
+    Ecrire(chemin("ancien.csv"), "ancien contenu\n", mode_t(mode));
+    dialogues.saisies = {"ancien.csv", chemin("ancien.csv")};
     dialogues.reponses = {false, true};
     QVERIFY(!exporter(Trace(3)));
     QCOMPARE(dialogues.titres, QStringList{"Remplacer le fichier ?"});
-    QCOMPARE(dialogues.textes, QStringList{"Remplacer le contenu de ancien.csv ?"});
+    QCOMPARE(dialogues.textes,
+             QStringList{"Remplacer le contenu de " + chemin("ancien.csv") + " ?"});
+    QCOMPARE(dialogues.defauts, std::vector{Dialogues::Defaut::Non});
     QCOMPARE(Contenu(chemin("ancien.csv")), QByteArray("ancien contenu\n"));
     QVERIFY(exporter(Trace(3)));
     QVERIFY(Contenu(chemin("ancien.csv")).startsWith("temps_s,"));
+    QCOMPARE(Mode(chemin("ancien.csv")), mode_t(mode));
+  }
+
+  // A link is kept: the file it leads to gets the records.
+  void replacingThroughALinkKeepsTheLink() {
+    Ecrire(chemin("vrai.csv"), "ancien\n");
+    QVERIFY(QFile::link(chemin("vrai.csv"), chemin("lien.csv")));
+    dialogues.saisies = {"lien.csv"};
+    dialogues.reponses = {true};
+    QVERIFY(exporter(Trace(3)));
+    QVERIFY(QFileInfo(chemin("lien.csv")).isSymLink());
+    QVERIFY(Contenu(chemin("vrai.csv")).startsWith("temps_s,"));
+  }
+
+  // Even for the administrator, a file without write bits is read-only: it
+  // is refused at once, before any question, and stays as it was.
+  void readOnlyFileIsRefusedAtOnce() {
+    Ecrire(chemin("lecture.csv"), "protege\n", 0444);
+    dialogues.saisies = {"lecture.csv"};
+    dialogues.reponses = {true};
+    QVERIFY(!exporter(Trace(3)));
+    QCOMPARE(dialogues.titres, QStringList{"Erreur de fichier"});
+    verifierErreur(MessageAcces, chemin("lecture.csv"));
+    QCOMPARE(Contenu(chemin("lecture.csv")), QByteArray("protege\n"));
+    QCOMPARE(Mode(chemin("lecture.csv")), mode_t(0444));
+    // The writing routine refuses it too, when called without the dialog.
+    QCOMPARE(EcrireTraceCsv(chemin("lecture.csv"), Trace(3), SiExistant::Remplacer).erreur, EACCES);
+  }
+
+  // A temporary file already there (the user's own, or another export's) is
+  // left alone: nothing is written.
+  void existingTemporaryFileIsLeftAlone() {
+    Ecrire(chemin(NomFichierTemporaire), "a l'utilisateur\n");
+    Ecrire(chemin("cible.csv"), "ancien\n");
+    dialogues.saisies = {"cible.csv"};
+    dialogues.reponses = {true};
+    QVERIFY(!exporter(Trace(3)));
+    verifierErreur(MessageOuvert, chemin(NomFichierTemporaire));
+    QCOMPARE(Contenu(chemin(NomFichierTemporaire)), QByteArray("a l'utilisateur\n"));
+    QCOMPARE(Contenu(chemin("cible.csv")), QByteArray("ancien\n"));
+  }
+
+  // A second export into the same folder starts while the first writes: it
+  // is refused, and the first one's file comes out whole.
+  void twoExportsAtOnceDoNotClobberEachOther() {
+    DialoguesEnregistres autres;
+    autres.saisies = {"deuxieme.csv"};
+    autres.reponses = {true};
+    bool secondeReussie = true;
+    bool secondeLancee = false;
+    dialogues.saisies = {"premiere.csv"};
+    dialogues.reponses = {true};
+    const auto points = Trace(1000);
+    QVERIFY(ExporterTrace(nullptr, dialogues, points, [&](const QString&) {
+      if (secondeLancee) return;
+      secondeLancee = true;
+      secondeReussie = ExporterTrace(nullptr, autres, Trace(5), {});
+    }));
+    QVERIFY(secondeLancee);
+    QVERIFY(!secondeReussie);
+    QCOMPARE(autres.textes.back(), MessageOuvert + "\n\n" + chemin(NomFichierTemporaire));
+    QVERIFY(!QFile::exists(chemin("deuxieme.csv")));
+    QCOMPARE(Contenu(chemin("premiere.csv")).count('\n'), qsizetype(points.size() + 1));
+    QVERIFY(!QFile::exists(chemin(NomFichierTemporaire)));
   }
 
   void cancellingTheNameOrTheCreationWritesNothing() {
@@ -114,6 +209,8 @@ class FichierTest : public QObject {
     dialogues.reponses = {false};
     QVERIFY(!exporter(Trace(3)));
     QVERIFY(!QFile::exists(chemin("nouveau.csv")));
+    QVERIFY(!exporter({}));  // nothing to write: not even a name is asked
+    QCOMPARE(dialogues.invites.size(), 2);
   }
 
   // The write fails part-way (the file size limit is reached): the old file
@@ -126,33 +223,37 @@ class FichierTest : public QObject {
       LimiteTailleFichier limite(70000);
       QVERIFY(!exporter(Trace(5000)));  // about 150 kB
     }
-    QCOMPARE(dialogues.titres.back(), QString("Erreur de fichier"));
-    QCOMPARE(dialogues.textes.back(), QString("Le lecteur est rempli."));
+    verifierErreur("Le lecteur est rempli.", chemin("garde.csv"));
     QCOMPARE(Contenu(chemin("garde.csv")), QByteArray("a garder\n"));
     QVERIFY(!QFile::exists(chemin(NomFichierTemporaire)));
   }
 
+  // Names that cannot be used. Those that can be told beforehand (missing
+  // folder, a folder, the temporary file) are said at once, with no question.
   void unusableNamesGiveTheirMessage_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("aussitot");
     QTest::newRow("folder missing") << "absent/trace.csv"
-                                    << "Ce chemin d'accès n'existe pas.";
-    QTest::newRow("a folder") << "."
-                              << "Ce nom de fichier est incorrect.";
-    // Writing to the temporary file itself would empty it before the copy.
+                                    << "Ce chemin d'accès n'existe pas." << true;
+    QTest::newRow("a folder") << "sous"
+                              << "Ce nom de fichier est incorrect." << true;
     QTest::newRow("the temporary file")
-        << NomFichierTemporaire << "Ce nom de fichier est incorrect.";
-    QTest::newRow("name too long") << QString(300, 'x') << "Ce nom de fichier est incorrect.";
+        << NomFichierTemporaire << "Ce nom de fichier est incorrect." << true;
+    QTest::newRow("name too long")
+        << QString(300, 'x') << "Ce nom de fichier est incorrect." << false;
   }
   void unusableNamesGiveTheirMessage() {
     QFETCH(QString, nom);
     QFETCH(QString, message);
-    if (nom == NomFichierTemporaire) Ecrire(chemin(nom), "temporaire\n");
+    QFETCH(bool, aussitot);
+    QDir(dossier->path()).mkdir("sous");
     dialogues.saisies = {nom};
     dialogues.reponses = {true};
     QVERIFY(!exporter(Trace(3)));
-    QCOMPARE(dialogues.titres.back(), QString("Erreur de fichier"));
-    QCOMPARE(dialogues.textes.back(), message);
+    verifierErreur(message, chemin(nom));
+    QCOMPARE(dialogues.titres.size(), aussitot ? 1 : 2);
+    QVERIFY(!QFile::exists(chemin(NomFichierTemporaire)));
   }
 };
 

@@ -1,23 +1,26 @@
 // The three forms driven by their object names: menu rows, presets, the entry
 // checks of a personal simulation, the animation and leaving.
-#include <erfa.h>
-#include <erfam.h>
-
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "carte_terres.h"
 #include "form_saisie.h"
 #include "formes.h"
 #include "menu_principal.h"
+#include "trace_reference.h"
+#include "trace_vraie.h"
 #include "vue_trajectoires.h"
 #include "widget_carte.h"
 
@@ -33,16 +36,6 @@ const char* const LegendesMenu[8] = {
     "Simulation personnelle",
     "Quitter",
 };
-
-// Greenwich sidereal angle of the suite, in degrees: 360.9856474 degrees a
-// day from 280.45692 at J2000, with the J2000 day taken from ERFA's calendar.
-double AngleSideralReference(int annee, int mois, int jour, double heures) {
-  double djm0 = 0, djm = 0;
-  if (eraCal2jd(annee, mois, jour, &djm0, &djm) != 0) qFatal("bad reference date");
-  const double joursJ2000 = djm0 + djm - ERFA_DJ00 + heures / 24;
-  const double angle = std::fmod(360.9856474 * joursJ2000 + 280.45692, 360);
-  return angle < 0 ? angle + 360 : angle;
-}
 
 }  // namespace
 
@@ -89,6 +82,50 @@ class FormesTest : public QObject {
     QVERIFY(dialogues.textes[0].contains("Natural Earth"));
   }
 
+  // Every symbol can be seen: drawn in black on white in its button's font
+  // and size, each covers at least half as much as the median symbol.
+  void menuSymbolsAreAllVisible() {
+    std::vector<double> encres;
+    for (int k = 0; k < 8; ++k) {
+      QPushButton* bouton = ligneMenu(k);
+      QImage image(bouton->size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter peintre(&image);
+      peintre.setFont(bouton->font());
+      peintre.setPen(Qt::black);
+      peintre.drawText(image.rect(), Qt::AlignCenter, bouton->text());
+      peintre.end();
+      double encre = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) encre += (255 - qGray(image.pixel(x, y))) / 255.0;
+      encres.push_back(encre);
+    }
+    std::vector<double> triees = encres;
+    std::sort(triees.begin(), triees.end());
+    const double mediane = (triees[3] + triees[4]) / 2;
+    for (int k = 0; k < 8; ++k)
+      QVERIFY2(encres[k] >= mediane / 2,
+               qPrintable(
+                   QString("%1: %2 of %3").arg(ligneMenu(k)->text()).arg(encres[k]).arg(mediane)));
+  }
+
+  // A click on a caption does what its button does.
+  void captionsAreClickedLikeTheirButtons() {
+    QSignalSpy presets(orbiscope->menu(), &MenuPrincipal::presetChoisi);
+    auto* legende = Controle<QLabel>(orbiscope->menu(), "Etiquette1", 4);
+    QTest::mouseClick(legende, Qt::LeftButton);
+    QCOMPARE(presets.count(), 1);
+    QCOMPARE(presets.front().front().toInt(), 4);
+    QVERIFY(orbiscope->vue()->isVisible());
+    Controle<QPushButton>(orbiscope->vue(), "retour_menu")->click();
+    QTest::mouseClick(Controle<QLabel>(orbiscope->menu(), "Etiquette1",
+                                       MenuPrincipal::LigneSimulationPersonnelle),
+                      Qt::LeftButton);
+    QVERIFY(orbiscope->saisie()->isVisible());
+    QTest::mouseClick(legende, Qt::RightButton);  // only the left button clicks
+    QCOMPARE(presets.count(), 1);
+  }
+
   void eachPresetOpensTheTrackViewWithItsTitle_data() {
     QTest::addColumn<int>("ligne");
     QTest::addColumn<QString>("titre");
@@ -120,8 +157,11 @@ class FormesTest : public QObject {
     QCOMPARE(texteVue("incliplus"), latitude);
     QCOMPARE(texteVue("Inclinaison"), "-" + latitude);
     QVERIFY(vue->animationEnCours());
-    QCOMPARE(vue->carte()->points().size(),
-             std::size_t(SimulationsPreetablies()[ligne].periodes * PointsParPeriode + 1));
+    // The whole track is computed, from the perigee passage to the last period.
+    const Simulation& preset = SimulationsPreetablies()[ligne];
+    QCOMPARE(vue->carte()->points().front().temps, 0.0);
+    QCOMPARE(vue->carte()->points().back().temps,
+             preset.periodes * orbitale::PeriodeTrace(preset.elements.a));
     Controle<QPushButton>(vue, "retour_menu")->click();
     QVERIFY(orbiscope->menu()->isVisible());
     QVERIFY(!vue->isVisible());
@@ -155,6 +195,38 @@ class FormesTest : public QObject {
     const QSize carte = vue->carte()->size();
     QVERIFY(carte.width() > LargeurCarte);
     QVERIFY(std::abs(carte.width() * HauteurCarte - carte.height() * LargeurCarte) <= LargeurCarte);
+  }
+
+  // Nothing shown changes the width of the view: not the record counter of
+  // an export with a long file name, not the widest values the checks let
+  // through.
+  void trackViewKeepsItsWidth() {
+    ligneMenu(0)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    QApplication::processEvents();
+    const int largeur = vue->width();
+    const int minimum = vue->minimumSizeHint().width();
+    vue->arreter();
+    QTemporaryDir dossier;
+    dialogues.saisies = {dossier.filePath("un_nom_de_fichier_assez_long_pour_elargir_la_vue.csv")};
+    dialogues.reponses = {true};
+    Controle<QPushButton>(vue, "enregistrer")->click();
+    QVERIFY(texteVue("compteur").contains("Enregistrement"));
+    QApplication::processEvents();
+    QCOMPARE(vue->width(), largeur);
+    QCOMPARE(vue->minimumSizeHint().width(), minimum);
+
+    ouvrirSaisie();
+    const char* extremes[6] = {"99999,999",  "0,987654321", "179,99999",
+                               "-359,12345", "-359,98765",  "20"};
+    for (int k = 0; k < 6; ++k) boite(k)->setText(extremes[k]);
+    jour()->setText("14111995");
+    heure()->setText("160122");
+    QVERIFY(orbiscope->saisie()->lancer());
+    QApplication::processEvents();
+    QCOMPARE(vue->minimumSizeHint().width(), minimum);
+    QCOMPARE(texteVue("param", 0), QString("99999,999 km"));
+    QCOMPARE(texteVue("param", 1), QString("0,987654"));
   }
 
   void entryFormOpensWithItsTexts() {
@@ -207,13 +279,22 @@ class FormesTest : public QObject {
     QTest::newRow("periods 21") << 5 << "21" << periodes;
     QTest::newRow("periods not whole") << 5 << "2,5" << periodes;
     QTest::newRow("periods letters") << 5 << "six" << numerique;
-    QTest::newRow("axis not positive") << 0 << "0"
-                                       << "Tapez un demi grand axe positif";
-    QTest::newRow("eccentricity 1") << 1 << "1"
-                                    << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
-    QTest::newRow("eccentricity negative")
-        << 1 << "-0,1"
-        << "Tapez une excentricité comprise entre 0 et 1 (1 exclu)";
+    const QString axe = "Tapez un demi grand axe compris entre 6378 et 100000 km";
+    const QString excentricite = "Tapez une excentricité comprise entre 0 et 0,99";
+    const QString angle = "Tapez un angle compris entre -360 et 360°";
+    QTest::newRow("axis 0") << 0 << "0" << axe;
+    QTest::newRow("axis below the Earth's radius") << 0 << "6377,9" << axe;
+    QTest::newRow("axis 1e160") << 0 << "1e160" << axe;
+    QTest::newRow("axis above 10^5 km") << 0 << "100000,1" << axe;
+    QTest::newRow("eccentricity 1") << 1 << "1" << excentricite;
+    QTest::newRow("eccentricity 0,995") << 1 << "0,995" << excentricite;
+    QTest::newRow("eccentricity negative") << 1 << "-0,1" << excentricite;
+    QTest::newRow("inclination 180,5") << 2 << "180,5"
+                                       << "Tapez une inclinaison comprise entre 0 et 180°";
+    QTest::newRow("inclination negative") << 2 << "-1"
+                                          << "Tapez une inclinaison comprise entre 0 et 180°";
+    QTest::newRow("perigee 1e160") << 3 << "1e160" << angle;
+    QTest::newRow("node -361") << 4 << "-361" << angle;
     QTest::newRow("no date") << 6 << ""
                              << "Vous n'avez pas entré de date, recommencez";
     QTest::newRow("29 February 1995") << 6 << "29021995"
@@ -222,6 +303,13 @@ class FormesTest : public QObject {
                               << "Date erronée";
     QTest::newRow("short date") << 6 << "1411995"
                                 << "Date erronée";
+    // Texts whose characters are not all digits, among them those of 8 bytes
+    // in UTF-8 that the library's length check alone would let through.
+    for (const char* date : {"010104é", "010104è", "010104à", "010104ç", "010104°", "010104µ",
+                             "1a051995", "14 11 95", "+1111995"})
+      QTest::newRow(date) << 6 << QString::fromUtf8(date) << "Date erronée";
+    for (const char* heure : {"1601é", "16012°", "16012µ", "1601 2", "-10122"})
+      QTest::newRow(heure) << 7 << QString::fromUtf8(heure) << "Heure erronée";
     QTest::newRow("hour 24") << 7 << "240000"
                              << "Heure erronée";
     QTest::newRow("no hour") << 7 << ""
@@ -242,21 +330,30 @@ class FormesTest : public QObject {
     QVERIFY(!orbiscope->vue()->isVisible());
   }
 
-  void periodLimitsAreAccepted_data() {
-    QTest::addColumn<QString>("periodes");
-    QTest::newRow("2") << "2";
-    QTest::newRow("20") << "20";
+  // The ends of each range are accepted.
+  void rangeEndsAreAccepted_data() {
+    QTest::addColumn<int>("case_");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("periods 2") << 5 << "2";
+    QTest::newRow("periods 20") << 5 << "20";
+    QTest::newRow("axis 6378") << 0 << "6378";
+    QTest::newRow("axis 10^5") << 0 << "100000";
+    QTest::newRow("eccentricity 0") << 1 << "0";
+    QTest::newRow("eccentricity 0,99") << 1 << "0,99";
+    QTest::newRow("inclination 180") << 2 << "180";
+    QTest::newRow("perigee -360") << 3 << "-360";
+    QTest::newRow("node 360") << 4 << "360";
   }
-  void periodLimitsAreAccepted() {
-    QFETCH(QString, periodes);
+  void rangeEndsAreAccepted() {
+    QFETCH(int, case_);
+    QFETCH(QString, texte);
     ouvrirSaisie();
-    boite(5)->setText(periodes);
+    boite(case_)->setText(texte);
     jour()->setText("14111995");
     heure()->setText("160122");
     QVERIFY(orbiscope->saisie()->lancer());
     QVERIFY(dialogues.textes.isEmpty());
-    QCOMPARE(orbiscope->vue()->carte()->points().size(),
-             std::size_t(periodes.toInt() * PointsParPeriode + 1));
+    QVERIFY(orbiscope->vue()->isVisible());
   }
 
   // Enter in the date box checks the date; Enter in the hour box launches.
@@ -273,31 +370,66 @@ class FormesTest : public QObject {
     QVERIFY(orbiscope->vue()->isVisible());
   }
 
-  // The opening values with 14 November 1995, 16 h 01 mn 22 s: the drawn
-  // track is the ground-track routine's for the sidereal angle of that
-  // instant, here from an independent calendar (ERFA).
-  void personalSimulationDrawsTheRoutinesTrack() {
+  // Tracks typed in the form, from a circle to e = 0.99, with the instant of
+  // 14 November 1995, 16 h 01 mn 22 s: every drawn point lies within 0.001
+  // degree of an independent computation, and no drawn segment spans more
+  // than about one degree of the map, even along the perigee pass.
+  void drawnTracksAreTrueAndFine_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<QString>("i");
+    QTest::newRow("circle") << "26500"
+                            << "0"
+                            << "102,2";
+    QTest::newRow("e 0,52") << "26500"
+                            << "0,52"
+                            << "102,2";
+    QTest::newRow("Carvenne e 0,72") << "26561,8"
+                                     << "0,72"
+                                     << "63,4";
+    QTest::newRow("e 0,9") << "26561,8"
+                           << "0,9"
+                           << "63,4";
+    QTest::newRow("e 0,95") << "26561,8"
+                            << "0,95"
+                            << "63,4";
+    QTest::newRow("e 0,99 low") << "26561,8"
+                                << "0,99"
+                                << "63,4";
+    QTest::newRow("e 0,99 high, near the pole") << "100000"
+                                                << "0,99"
+                                                << "89,9";
+  }
+  void drawnTracksAreTrueAndFine() {
+    QFETCH(QString, a);
+    QFETCH(QString, e);
+    QFETCH(QString, i);
     ouvrirSaisie();
+    const QString textes[6] = {a, e, i, "270", "88,8", "2"};
+    for (int k = 0; k < 6; ++k) boite(k)->setText(textes[k]);
     jour()->setText("14111995");
     heure()->setText("160122");
     QVERIFY(orbiscope->saisie()->lancer());
     VueTrajectoires* vue = orbiscope->vue();
-    QVERIFY(vue->isVisible());
-    QVERIFY(!orbiscope->saisie()->isVisible());
     QCOMPARE(texteVue("titre"), QString("Satellite personnel"));
-    QCOMPARE(texteVue("param", 5), QString("6"));
-
-    const double angle = AngleSideralReference(1995, 11, 14, 16 + 1 / 60.0 + 22 / 3600.0);
-    const std::vector<PointTrace> attendus = orbitale::TraceAuSol(
-        {26500, 0.52, 102.2, 270, 88.8}, angle * M_PI / 180, 6, PointsParPeriode);
-    const std::vector<PointTrace>& dessines = vue->carte()->points();
-    QCOMPARE(dessines.size(), attendus.size());
-    for (std::size_t k = 0; k < attendus.size(); ++k) {
-      QCOMPARE(dessines[k].temps, attendus[k].temps);
-      QVERIFY(std::abs(dessines[k].longitude - attendus[k].longitude) < 1e-6);
-      QVERIFY(std::abs(dessines[k].latitude - attendus[k].latitude) < 1e-6);
+    const double el[5] = {a.replace(',', '.').toDouble(), e.replace(',', '.').toDouble(),
+                          i.replace(',', '.').toDouble(), 270, 88.8};
+    const double theta0 = reference::AngleSideral(1995, 11, 14, 16, 1, 22);
+    const std::vector<PointTrace>& points = vue->carte()->points();
+    QCOMPARE(points.back().temps, 2 * orbitale::PeriodeTrace(el[0]));
+    double pire = 0, plusLong = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const PointTrace& p = points[k];
+      const auto r =
+          reference::PointSousSatellite(el[0], el[1], el[2], el[3], el[4], theta0, p.temps);
+      pire = std::max(pire, reference::Ecart(p.longitude, p.latitude, r.longitude, r.latitude));
+      if (k == 0) continue;
+      double dlon = std::abs(p.longitude - points[k - 1].longitude);
+      dlon = std::min(dlon, 360 - dlon);
+      plusLong = std::max(plusLong, std::hypot(dlon, p.latitude - points[k - 1].latitude));
     }
-    QCOMPARE(texteVue("incliplus"), QString("77,8°"));  // 180 - 102.2
+    QVERIFY2(pire < 0.001, qPrintable(QString("worst point %1 degrees").arg(pire)));
+    QVERIFY2(plusLong <= 1.0, qPrintable(QString("longest segment %1 degrees").arg(plusLong)));
   }
 
   void animationRunsToTheEndOrStopsOnRequest() {
@@ -317,11 +449,77 @@ class FormesTest : public QObject {
     const PointTrace& dernier = vue->carte()->points()[arrete - 1];
     QVERIFY(texteVue("coord").endsWith(QString::number(std::lround(dernier.temps)) + " s"));
 
-    // A new simulation draws from the start and runs to its last point.
+    // A new simulation draws from its perigee point and runs to its last
+    // point.
     ligneMenu(0)->click();
-    QCOMPARE(vue->carte()->nombreDessines(), std::size_t(0));
+    QCOMPARE(vue->carte()->nombreDessines(), std::size_t(1));
     QTRY_COMPARE_WITH_TIMEOUT(vue->carte()->nombreDessines(), total, 30000);
     QVERIFY(!vue->animationEnCours());
+  }
+
+  // Each tick adds the same span of the satellite's time, a sixtieth of the
+  // period, however close the points are (they crowd at the perigee of the
+  // Carvenne orbit): the drawing ends at the last point reached.
+  void animationKeepsAnEvenPaceInTime() {
+    ligneMenu(4)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    vue->arreter();  // the ticks are given here, one by one
+    const std::vector<PointTrace>& points = vue->carte()->points();
+    const double pas = vue->pasAnimation();
+    QCOMPARE(pas, orbitale::PeriodeTrace(26561.8) / VueTrajectoires::PasParPeriode);
+    for (int k = 1; k <= 2 * VueTrajectoires::PasParPeriode; ++k) {
+      vue->avancer();
+      const double t = vue->tempsAnime();
+      QVERIFY(std::abs(t - k * pas) < 1e-9 * t);
+      const std::size_t n = vue->carte()->nombreDessines();
+      QVERIFY(points[n - 1].temps <= t);
+      QVERIFY(n < points.size() && points[n].temps > t);
+    }
+  }
+
+  // After "Arrêt simulation" the file holds the points drawn, no more.
+  void exportOfAStoppedDrawingWritesThePointsShown() {
+    ligneMenu(4)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    Controle<QPushButton>(vue, "Arret_simu")->click();
+    for (int k = 0; k < 25; ++k) vue->avancer();
+    const std::size_t montres = vue->carte()->nombreDessines();
+    QVERIFY(montres > 1 && montres < vue->carte()->points().size());
+    QTemporaryDir dossier;
+    dialogues.saisies = {dossier.filePath("arrete.csv")};
+    dialogues.reponses = {true};
+    Controle<QPushButton>(vue, "enregistrer")->click();
+    QFile fichier(dossier.filePath("arrete.csv"));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = fichier.readAll().trimmed().split('\n');
+    QCOMPARE(std::size_t(lignes.size()), montres + 1);  // and the header
+    const PointTrace& dernier = vue->carte()->points()[montres - 1];
+    QCOMPARE(lignes.back().split(',').front().toDouble(), std::round(dernier.temps * 1000) / 1000);
+  }
+
+  // A library that gives NaN for the instant: the view says so, draws and
+  // exports nothing.
+  void undatedInstantIsSaidAndNothingIsDrawn() {
+    orbiscope.reset();
+    orbiscope =
+        DemarrerOrbiscope(dialogues, {QString(SUITE_LIB_DIR) + "/libtempolib_casse_melangee.so"});
+    QVERIFY(orbiscope);
+    ligneMenu(4)->click();
+    VueTrajectoires* vue = orbiscope->vue();
+    QVERIFY(vue->isVisible());
+    auto* avertissement = Controle<QLabel>(vue, "avertissement");
+    QVERIFY(avertissement->isVisible());
+    QCOMPARE(avertissement->text(), MessageInstantIncalculable);
+    QVERIFY(!texteVue("instant").contains("nan"));
+    QVERIFY(vue->carte()->points().empty());
+    QVERIFY(!vue->animationEnCours());
+    QVERIFY(!Controle<QPushButton>(vue, "enregistrer")->isEnabled());
+    QVERIFY(texteVue("coord").isEmpty());
+    // A dated simulation afterwards shows no warning.
+    orbiscope.reset();
+    orbiscope = Demarrer(dialogues);
+    ligneMenu(4)->click();
+    QVERIFY(!Controle<QLabel>(orbiscope->vue(), "avertissement")->isVisible());
   }
 
   void personalSimulationButtonOpensTheEntryForm() {
@@ -345,25 +543,47 @@ class FormesTest : public QObject {
   }
 
   // The real boxes: the title and text the forms give, the answer of the
-  // button pressed ("Oui" is yes, "Non" and closing are no).
+  // button pressed ("Oui" is yes, "Non" and closing are no), the button that
+  // Enter presses, and the icon of a message.
   void qtBoxesShowTheirTextsAndReturnTheAnswer() {
     DialoguesQt boites;
-    auto repondre = [](const QString& bouton) {
-      QTimer::singleShot(0, [bouton] {
+    const QString titre = "Quitter ?";
+    const QString texte = " Désirez-vous vraiment \n  sortir de l'application?";
+    // Answers the next box with a button's text, or with Enter when empty.
+    auto repondre = [&](const QString& bouton) {
+      QTimer::singleShot(0, [=] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(boite);
-        QCOMPARE(boite->windowTitle(), QString("Quitter ?"));
-        QCOMPARE(boite->text(), QString(" Désirez-vous vraiment \n  sortir de l'application?"));
+        QCOMPARE(boite->windowTitle(), titre);
+        QCOMPARE(boite->text(), texte);
+        if (bouton.isEmpty()) {
+          QTest::keyClick(boite, Qt::Key_Return);
+          return;
+        }
         for (QAbstractButton* b : boite->buttons())
           if (b->text() == bouton) b->click();
       });
     };
     repondre("Oui");
-    QVERIFY(boites.question(nullptr, "Quitter ?",
-                            " Désirez-vous vraiment \n  sortir de l'application?"));
+    QVERIFY(boites.question(nullptr, titre, texte, Dialogues::Defaut::Non));
     repondre("Non");
-    QVERIFY(!boites.question(nullptr, "Quitter ?",
-                             " Désirez-vous vraiment \n  sortir de l'application?"));
+    QVERIFY(!boites.question(nullptr, titre, texte, Dialogues::Defaut::Oui));
+    repondre("");
+    QVERIFY(boites.question(nullptr, titre, texte, Dialogues::Defaut::Oui));
+    repondre("");
+    QVERIFY(!boites.question(nullptr, titre, texte, Dialogues::Defaut::Non));
+
+    for (auto icone : {Dialogues::Icone::Avertissement, Dialogues::Icone::Information}) {
+      QTimer::singleShot(0, [icone] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        QCOMPARE(boite->icon(), icone == Dialogues::Icone::Avertissement
+                                    ? QMessageBox::Warning
+                                    : QMessageBox::Information);
+        boite->accept();
+      });
+      boites.message(nullptr, "Erreur de fichier", "Le lecteur est rempli.", icone);
+    }
 
     QTimer::singleShot(0, [] {
       auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());

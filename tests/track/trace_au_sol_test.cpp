@@ -159,10 +159,9 @@ TEST(PositionGeographique, QuadrantsAxesAndPoles) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.X << " " << c.Y << " " << c.Z);
-    double lon, lat;
-    PositionGeographique(c.X, c.Y, c.Z, lon, lat);
-    EXPECT_NEAR(lon, c.lon, 1e-12);
-    EXPECT_NEAR(lat, c.lat, 1e-12);
+    PositionGeo g = PositionGeographique(c.X, c.Y, c.Z);
+    EXPECT_NEAR(g.longitude, c.lon, 1e-12);
+    EXPECT_NEAR(g.latitude, c.lat, 1e-12);
   }
 }
 
