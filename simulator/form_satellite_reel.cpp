@@ -1,6 +1,7 @@
 #include "form_satellite_reel.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,8 +12,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "constantes.h"
 #include "dialogues.h"
 #include "lecture_nombres.h"
+#include "repere_terrestre.h"
 #include "saisie_nombres.h"
 #include "trace_satellite.h"
 
@@ -35,6 +38,52 @@ QLabel* Etiquette(const QString& texte, const char* nom, QWidget* parent) {
 QString Deux(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
 
 }  // namespace
+
+QString FichierElementsExemple() {
+  const QString nom = "satellites-exemple.tle";
+  for (const QString& dossier : {QCoreApplication::applicationDirPath() + "/../share/orbitale",
+                                 QString(ORBISCOPE_DONNEES)}) {
+    if (QFile::exists(dossier + "/" + nom)) return dossier + "/" + nom;
+  }
+  return {};
+}
+
+void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
+                             TraceCalculee& trace) {
+  const JeuElements& jeu = demande.jeu;
+  const QString nom = QString::fromStdString(jeu.nom);
+  simulation.titre =
+      (nom.isEmpty() ? QString("Satellite") : nom) + QString(" (n° %1)").arg(jeu.numeroCatalogue);
+  const double periode = PeriodeElements(jeu);
+  const double n = DeuxPi / periode;  // rad/s
+  simulation.elements = {std::cbrt(MuTerre / (n * n)), jeu.excentricite, jeu.inclinaison,
+                         jeu.argumentPerigee, jeu.ascensionNoeud};
+  simulation.periodes = demande.periodes;
+  simulation.date = demande.date;
+  simulation.heure = demande.heure;
+
+  const double fraction = jeu.fractionEpoque + demande.debutMinutes / 1440.0;
+  trace = TraceCalculee();
+  trace.joursJ2000 = (jeu.jourJulienEpoque - 2451545.0) + fraction;
+  trace.angleSideralDegres =
+      TempsSideralGreenwich82(jeu.jourJulienEpoque, fraction) * DegresParRadian;
+  trace.epoque = FormSatelliteReel::TexteEpoque(jeu);
+  const double duree = demande.periodes * periode;
+  trace.remarque =
+      FormSatelliteReel::TexteAvertissement(demande.debutMinutes / 1440.0, duree / 86400.0);
+  const ModeleSgp4 modele = InitialiserSgp4(jeu);
+  const TraceSatellite calcul = CalculerTraceSatellite(jeu, modele, demande.debutMinutes, duree);
+  trace.points = calcul.points;
+  if (calcul.statut != StatutSgp4::Correct) {
+    const QString arret =
+        QString("Propagation arrêtée%1 : %2.")
+            .arg(calcul.points.empty()
+                     ? QString()
+                     : QString(" après %1 s").arg(TexteArrondi(calcul.points.back().temps, 0)),
+                 QString::fromUtf8(TexteStatutSgp4(calcul.statut)));
+    trace.remarque = trace.remarque.isEmpty() ? arret : trace.remarque + " " + arret;
+  }
+}
 
 QString FormSatelliteReel::TexteEpoque(const JeuElements& jeu) {
   const DateUtc d = DateDepuisJourJulien(jeu.jourJulienEpoque, jeu.fractionEpoque);
@@ -191,8 +240,8 @@ void FormSatelliteReel::actualiserAvertissement() {
   if (ligne >= 0 && ligne < int(jeux_.size())) {
     const JeuElements& jeu = jeux_[std::size_t(ligne)];
     const auto jours = JoursDepuisEpoque(jeu, jour_->text(), heure_->text());
-    int periodes = 0;
-    if (!ControlePeriodes(periodes_->text(), periodes).isEmpty()) periodes = 0;
+    double periodes = 0;
+    if (!ControleGrandeur(Grandeur::Periodes, periodes_->text(), periodes).isEmpty()) periodes = 0;
     if (jours) {
       texte = TexteAvertissement(*jours, periodes * PeriodeElements(jeu) / 86400.0);
     }
@@ -221,11 +270,13 @@ bool FormSatelliteReel::lancer() {
     signaler(heure_, "Heure erronée");
     return false;
   }
-  if (const QString message = ControlePeriodes(periodes_->text(), demande.periodes);
+  double periodes = 0;
+  if (const QString message = ControleGrandeur(Grandeur::Periodes, periodes_->text(), periodes);
       !message.isEmpty()) {
     signaler(periodes_, message);
     return false;
   }
+  demande.periodes = static_cast<int>(periodes);
   demande.date = jour_->text().trimmed();
   demande.heure = heure_->text().trimmed();
   demande.debutMinutes = *JoursDepuisEpoque(demande.jeu, demande.date, demande.heure) * 1440.0;

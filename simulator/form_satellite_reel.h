@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jeu_elements.h"
+#include "simulations.h"
 
 class Dialogues;
 class QLabel;
@@ -23,6 +24,17 @@ struct DemandeSatelliteReel {
   int periodes = 0;
   QString date, heure;  // as typed (DDMMYYYY, HHMMSS)
 };
+
+// What the track view shows of a real satellite: its name and number as the
+// title, its mean elements (a from the mean motion), the track by SGP4 over
+// the periods asked, the J2000 day and sidereal angle of its start, the
+// epoch, and as a warning the 14-day notice or what stopped the propagation.
+void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
+                             TraceCalculee& trace);
+
+// The sample element file: installed beside the program (../share/orbitale),
+// or that of the source tree; empty when neither is there.
+QString FichierElementsExemple();
 
 class FormSatelliteReel : public QWidget {
   Q_OBJECT
