@@ -41,7 +41,7 @@ QString Deux(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
 
 QString FichierElementsExemple() {
   const QString nom = "satellites-exemple.tle";
-  for (const QString& dossier : {QCoreApplication::applicationDirPath() + "/../share/orbitale",
+  for (const QString& dossier : {QCoreApplication::applicationDirPath() + "/../share/orbiscope",
                                  QString(ORBISCOPE_DONNEES)}) {
     if (QFile::exists(dossier + "/" + nom)) return dossier + "/" + nom;
   }

@@ -32,7 +32,7 @@ struct DemandeSatelliteReel {
 void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
                              TraceCalculee& trace);
 
-// The sample element file: installed beside the program (../share/orbitale),
+// The sample element file: installed beside the program (../share/orbiscope),
 // or that of the source tree; empty when neither is there.
 QString FichierElementsExemple();
 
