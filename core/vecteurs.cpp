@@ -61,10 +61,15 @@ void VecteurUnitaire(Vecteur3 A, Vecteur3& U) {
   MultiplieScalaire(1 / norme, A, U);
 }
 
-// asin x = atan(sqrt(x^2 / (1 - x^2))), with the sign of x. An argument
-// beyond 1 is reported and then taken as +-1 (result +-pi/2).
-double ArcSin(Messages& messages, double x) {
-  double y = DemiPi;
+namespace {
+
+// The arc sine and arc cosine of both flavours: the 48-bit pi/2 that they
+// return in every flavour, and the pi of the flavour from which the arc
+// cosine of a negative argument is subtracted.
+constexpr double DemiPi48 = Pi48 / 2;
+
+double ArcSinAvec(Messages& messages, double x) {
+  double y = DemiPi48;
   if (std::fabs(x) < ToleranceUn) {
     y = std::atan(std::sqrt(x * x / (1 - x * x)));
   } else if (!(std::fabs(std::fabs(x) - 1) < ToleranceZero)) {
@@ -73,10 +78,7 @@ double ArcSin(Messages& messages, double x) {
   return x >= 0 ? y : -y;
 }
 
-// acos x = atan(sqrt(1/x^2 - 1)) for x > 0, pi minus it for x <= 0. An
-// argument beyond 1 (or NaN) is taken as +-1, giving 0 or pi, so no NaN
-// comes out; nothing is written.
-double ArcCos(double x) {
+double ArcCosAvec(double x, double pi) {
   double y = 0;
   double ax = std::fabs(x);
   if (ToleranceZero <= ax && ax <= ToleranceUn) {
@@ -84,9 +86,22 @@ double ArcCos(double x) {
   } else if (std::fabs(ax - 1) < ToleranceZero) {
     y = 0;
   } else if (ax < ToleranceZero) {
-    y = DemiPi;
+    y = DemiPi48;
   }
-  return x > 0 ? y : Pi - y;
+  return x > 0 ? y : pi - y;
 }
+
+}  // namespace
+
+// asin x = atan(sqrt(x^2 / (1 - x^2))), with the sign of x. An argument
+// beyond 1 is reported and then taken as +-1 (result +-pi/2).
+// The same in both flavours.
+double ArcSin(Messages& messages, double x) { return ArcSinAvec(messages, x); }
+
+// acos x = atan(sqrt(1/x^2 - 1)) for x > 0, pi minus it for x <= 0. An
+// argument beyond 1 (or NaN) is taken as +-1, giving 0 or pi, so no NaN
+// comes out; nothing is written.
+double ArcCos(double x) { return ArcCosAvec(x, Pi48); }
+double ArcCosEtendu(double x) { return ArcCosAvec(x, Pi); }
 
 }  // namespace orbitale

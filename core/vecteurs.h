@@ -38,10 +38,15 @@ double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B);
 // U = A / |A|.
 void VecteurUnitaire(Vecteur3 A, Vecteur3& U);
 // Arc sine, -pi/2 to pi/2; |x| within 0.000001 of 1 gives +-pi/2; beyond it
-// writes "Argument de arccos invalide".
+// writes "Argument de arccos invalide". pi/2 is the 48-bit Pi48 / 2, in both
+// flavours.
 double ArcSin(Messages& messages, double x);
 // Arc cosine, 0 to pi; |x| within 0.000001 of 1 gives 0 or pi, |x| below
-// 0.000001 gives pi/2.
+// 0.000001 gives pi/2. The standard flavour, in the suite's 48-bit
+// arithmetic: pi is Pi48 (pi - y for x <= 0), pi/2 is Pi48 / 2.
 double ArcCos(double x);
+// Arc cosine of the extended flavour (the programs that compute in 80-bit
+// reals): pi held exactly, pi/2 still the 48-bit constant Pi48 / 2.
+double ArcCosEtendu(double x);
 
 }  // namespace orbitale

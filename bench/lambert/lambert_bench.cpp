@@ -8,6 +8,7 @@
 #include "lambert_recherche.h"
 #include "messages.h"
 #include "planetes.h"
+#include "transfert_moderne.h"
 
 using namespace orbitale;
 
@@ -48,11 +49,40 @@ void Solve(benchmark::State& state, const Probleme& p, bool attendu) {
   }
 }
 
+// vorandel's whole solution (ChercheTransfert): Euler's time, the search,
+// then the modern solver when the search finds nothing.
+void Vorandel(benchmark::State& state, const Probleme& p, VerdictTransfert attendue) {
+  MessagesCollectes messages;
+  for (auto _ : state) {
+    DonneesTransfert d;
+    d.rd = p.rd;
+    d.ra = p.ra;
+    d.T = p.T;
+    TransfertCherche c = ChercheTransfert(messages, d);
+    benchmark::DoNotOptimize(c.etat.VDEPART);
+    messages.Efface();
+    if (c.verdict != attendue) state.SkipWithError("unexpected result");
+  }
+}
+
+// Just above the parabola's time, beyond the searched branch: the table and
+// the complete search fail, the modern solver gives the transfer.
+const Probleme PresqueParabolique{Montee.rd, Montee.ra, 8327000};
+
 void BM_RisingCase1(benchmark::State& s) { Solve(s, Montee, true); }
 void BM_FallingCase8(benchmark::State& s) { Solve(s, Descente, true); }
 void BM_RisingLongWay(benchmark::State& s) { Solve(s, MonteeGrandArc, true); }
 void BM_CompleteSearchEarthVenus(benchmark::State& s) { Solve(s, TerreVenus(), true); }
 void BM_NoTransferTooShort(benchmark::State& s) { Solve(s, TropCourt, false); }
+void BM_VorandelRisingCase1(benchmark::State& s) {
+  Vorandel(s, Montee, VerdictTransfert::ParLaRecherche);
+}
+void BM_VorandelTooShort(benchmark::State& s) {
+  Vorandel(s, TropCourt, VerdictTransfert::TropCourt);
+}
+void BM_VorandelNearlyParabolic(benchmark::State& s) {
+  Vorandel(s, PresqueParabolique, VerdictTransfert::ParIzzo);
+}
 
 }  // namespace
 
@@ -61,3 +91,6 @@ BENCHMARK(BM_FallingCase8);
 BENCHMARK(BM_RisingLongWay);
 BENCHMARK(BM_CompleteSearchEarthVenus);
 BENCHMARK(BM_NoTransferTooShort);
+BENCHMARK(BM_VorandelRisingCase1);
+BENCHMARK(BM_VorandelTooShort);
+BENCHMARK(BM_VorandelNearlyParabolic);

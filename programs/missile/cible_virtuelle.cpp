@@ -15,8 +15,8 @@ constexpr double DemiRayon = RayonTerre / 2;  // km, semi-major axis factor
 constexpr double SinusPorteeNul = 1e-6;
 
 double Portee(const PositionsTir& tir, double lambdaV) {
-  return ArcCos(std::sin(tir.phiB) * std::sin(tir.phiC) +
-                std::cos(tir.phiB) * std::cos(tir.phiC) * std::cos(tir.lambdaB - lambdaV));
+  return ArcCosEtendu(std::sin(tir.phiB) * std::sin(tir.phiC) +
+                      std::cos(tir.phiB) * std::cos(tir.phiC) * std::cos(tir.lambdaB - lambdaV));
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ double TempsDeVol(double D) {
   const double e = std::cos(D / 2) / (1 + s);  // minimum-energy ellipse
   const double a = DemiRayon * (1 + s);
   // Launch to impact at equal radii, symmetric about the apogee.
-  return 2 * a * std::sqrt(a / MuTerre) * (ArcCos(e) + e * std::sqrt(1 - e * e));
+  return 2 * a * std::sqrt(a / MuTerre) * (ArcCosEtendu(e) + e * std::sqrt(1 - e * e));
 }
 
 CibleVirtuelle CalculeCibleVirtuelle(const PositionsTir& tir, const PasseIteration& passe,

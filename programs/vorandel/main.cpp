@@ -10,6 +10,7 @@
 #include "lambert_recherche.h"
 #include "pages.h"
 #include "planetes.h"
+#include "transfert_moderne.h"
 
 using namespace orbitale;
 
@@ -184,9 +185,11 @@ void EcrirePositionsExtremites(Console& c, const Dates& d, int depart, int arriv
   }
 }
 
-// Solver, result pages, flight case and excess velocities.
+// Solver (ChercheTransfert: Euler's time first, the search, then the modern
+// solver), result pages, flight case and excess velocities.
 void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees) {
-  const EtatTransfert et = ResoudreTransfert(c, donnees);
+  const TransfertCherche cherche = ChercheTransfert(c, donnees);
+  const EtatTransfert& et = cherche.etat;
   if (et.trouve)
     EcrireTransfertTrouve(c, et, [&](Console& console) {
       SortieResultats(console, et, d.dateDepart, d.heureDepart);
@@ -194,7 +197,7 @@ void EcrireResultats(Console& c, const Dates& d, const DonneesTransfert& donnees
   EcrireNotesApsides(c, et);
   c.newline(2);
   if (!et.trouve) {
-    EcrireAucunVoyage(c, et);
+    EcrireAucunVoyage(c, et, cherche.verdict == VerdictTransfert::TropCourt);
     return;
   }
   EcrirePageCasDeVol(c, et);

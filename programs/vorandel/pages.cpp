@@ -157,12 +157,10 @@ void EcrirePageVitessesInfinies(Console& console, const EtatTransfert& et) {
   console.line(" km2/s2").newline();
 }
 
-void EcrireAucunVoyage(Console& console, const EtatTransfert& et) {
+void EcrireAucunVoyage(Console& console, const EtatTransfert& et, bool tropCourt) {
   if (!PlanDefini(et))
     console.line("     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT ALIGNES AVEC LE SOLEIL");
-  else if (RayonDepart(et) == RayonArrivee(et))
-    console.line("     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT A LA MEME DISTANCE DU SOLEIL");
-  else if (et.T <= DureeParabolique(et, et))
+  else if (tropCourt)
     console.line("     AUCUN VOYAGE ELLIPTIQUE N'EST POSSIBLE:DUREE TROP COURTE");
   else
     console.line("     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE");

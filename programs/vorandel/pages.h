@@ -34,9 +34,11 @@ void ConditionsDuVol(Console& console, const EtatTransfert& et);
 // VitessesInfinies, then the excess velocities and C3 at both ends.
 void EcrirePageVitessesInfinies(Console& console, const EtatTransfert& et);
 
-// Why no transfer is printed: the plane or the method is undefined for the
-// two points, the flight time is shorter than the parabola's, or a transfer
-// exists that the search did not find.
-void EcrireAucunVoyage(Console& console, const EtatTransfert& et);
+// Why no transfer is printed: the plane is undefined (a point at the Sun, or
+// the two points exactly aligned with it); the flight time is not longer than
+// the parabola's (`tropCourt`); otherwise a transfer exists that neither the
+// search nor the modern solver gave (never met: the modern solver converges
+// on every problem with a plane).
+void EcrireAucunVoyage(Console& console, const EtatTransfert& et, bool tropCourt);
 
 }  // namespace orbitale

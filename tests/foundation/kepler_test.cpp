@@ -134,8 +134,9 @@ TEST(SubstitutionsKepler, ResidualOfTenSubstitutionsAsDocumented) {
 TEST(AnomalieExcentriqueDuRayon, ApsidesAndTheEndsOfTheMinorAxis) {
   const double a = 10000, e = 0.3;
   EXPECT_EQ(AnomalieExcentriqueDuRayon(a * (1 - e), a, e), 0);
-  EXPECT_EQ(AnomalieExcentriqueDuRayon(a * (1 + e), a, e), Pi);
-  EXPECT_NEAR(AnomalieExcentriqueDuRayon(a, a, e), Pi / 2, 1e-15);
+  // The apogee and the ends of the minor axis in the 48-bit pi of ArcCos.
+  EXPECT_EQ(AnomalieExcentriqueDuRayon(a * (1 + e), a, e), Pi48);
+  EXPECT_NEAR(AnomalieExcentriqueDuRayon(a, a, e), Pi48 / 2, 1e-15);
   // r = a (1 - e cos E) for any E of the first half-orbit.
   for (double E : {0.1, 1.0, 2.0, 3.0})
     EXPECT_NEAR(AnomalieExcentriqueDuRayon(a * (1 - e * std::cos(E)), a, e), E, 1e-9);

@@ -22,8 +22,8 @@ TEST(Messages, CollectedLinesKeepTheirOrderAndALastOpenLine) {
 
 TEST(Messages, ARoutineWritesItsLineToTheSinkItIsGiven) {
   MessagesCollectes m;
-  EXPECT_DOUBLE_EQ(ArcSin(m, 1.5), DemiPi);
+  EXPECT_DOUBLE_EQ(ArcSin(m, 1.5), Pi48 / 2);
   EXPECT_EQ(m.Lignes(), std::vector<std::string>{"Argument de arccos invalide"});
   // The dropping sink takes the same calls and keeps nothing.
-  EXPECT_DOUBLE_EQ(ArcSin(AucunMessage(), -1.5), -DemiPi);
+  EXPECT_DOUBLE_EQ(ArcSin(AucunMessage(), -1.5), -Pi48 / 2);
 }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "apsides.h"
 #include "dates.h"
 #include "pages.h"
 #include "planetes.h"
+#include "transfert_moderne.h"
 #include "transfert_support.h"
 
 using namespace orbitale;
@@ -40,12 +42,19 @@ void ExpectNear(const Vecteur3& v, double x, double y, double z, double toleranc
   EXPECT_NEAR(v[3], z, tolerance);
 }
 
+// The refusal line that vorandel prints after a search that found nothing,
+// for a time that Euler's equation says is too short or not.
 std::string LigneAucunVoyagePour(const EtatTransfert& et) {
   std::istringstream in;
   std::ostringstream out;
   Console c(in, out);
-  EcrireAucunVoyage(c, et);
+  EcrireAucunVoyage(c, et, !(et.T > DureeParabolique(et, et)));
   return out.str();
+}
+
+// Apsides passed on the flight propagated from rd with VDEPART for dt.
+std::string ApsidesPassees(const EtatTransfert& et, double dt) {
+  return apsides::Passees({Vec(et.rd), Vec(et.VDEPART)}, dt, MuSoleil);
 }
 
 const std::string TropCourte = "     AUCUN VOYAGE ELLIPTIQUE N'EST POSSIBLE:DUREE TROP COURTE\n";
@@ -148,16 +157,24 @@ TEST(FlightTimeLimits, NoTransferBelowTheParabolicTime) {
   }
 }
 
-TEST(FlightTimeLimits, NearParabolicTransferThatExistsIsNotCalledTooShort) {
+TEST(FlightTimeLimits, NearParabolicTransferBeyondTheSearchComesFromTheModernSolver) {
   // Just above the parabola's time the ellipse is so eccentric that its
-  // empty focus lies beyond the searched 0.99 of the asymptote angle.
+  // empty focus lies beyond the searched 0.99 of the asymptote angle: the
+  // search misses it, the modern solver gives it: it passes the perigee,
+  // case 2 of the rising short arcs.
   Probleme p = Montee;
   EtatTransfert montee = Resoudre(Montee).et;
   p.T = 1.0005 * DureeParabolique(montee, montee);
-  Resolution r = Resoudre(p);
-  ASSERT_FALSE(r.et.trouve);
-  EXPECT_EQ(LigneAucunVoyagePour(r.et),
-            "     UN VOYAGE ELLIPTIQUE EXISTE MAIS LA RECHERCHE NE L'A PAS TROUVE\n");
+  ASSERT_FALSE(Resoudre(p).et.trouve);
+  TransfertCherche c = Cherche(p);
+  ASSERT_EQ(c.verdict, VerdictTransfert::ParIzzo);
+  const EtatTransfert& et = c.etat;
+  EXPECT_GT(et.e, 0.99);
+  EXPECT_GT(et.nu, NuPlus(et));
+  EXPECT_EQ(et.cas, 2);
+  EXPECT_EQ(ApsidesPassees(et, et.T), "P");
+  EXPECT_NEAR(et.duree_calculee, et.T, 1e-11 * et.T);
+  EXPECT_LT(DistanceArrivee(et, et.T), 0.01);
 }
 
 TEST(FlightCases, EveryCaseFliesTheApsidesItNames) {
@@ -273,7 +290,7 @@ TEST(Mends, WrongTransferWithoutAnotherOneIsNotAccepted) {
   EXPECT_FALSE(corrige.et.trouve);
 }
 
-TEST(DegenerateGeometry, NoPlaneOrEqualRadiiGiveNoSearch) {
+TEST(DegenerateGeometry, NoPlaneGivesNoSearch) {
   struct Cas {
     Vecteur3 rd, ra;
     std::string ecran, ligne;
@@ -287,8 +304,6 @@ TEST(DegenerateGeometry, NoPlaneOrEqualRadiiGiveNoSearch) {
       {Vecteur3(0, 0, 0), Vecteur3(UA, 0, 0),
        "erreur:un des vecteurs est nul,angle ne\nsignifie rien\n" + avertissement,
        "     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT ALIGNES AVEC LE SOLEIL\n"},
-      {Vecteur3(UA, 0, 0), Vecteur3(0, UA, 0), "",
-       "     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT A LA MEME DISTANCE DU SOLEIL\n"},
   };
   for (const Cas& k : table) {
     SCOPED_TRACE(k.ligne);
@@ -299,6 +314,43 @@ TEST(DegenerateGeometry, NoPlaneOrEqualRadiiGiveNoSearch) {
     EXPECT_EQ(LigneAucunVoyagePour(r.et), k.ligne);
     for (double x : {r.et.eH, r.et.pH, r.et.psi, r.et.alpha1, r.et.alpha2})
       EXPECT_TRUE(std::isfinite(x));
+  }
+}
+
+// Equal radii (exactly, or within a relative 1e-12) leave the search no
+// hyperbola of empty foci; the modern solver gives the transfer. Slower than
+// the circular orbit it passes the apogee, faster the perigee, and the case
+// printed names that apsis, rising only when r2 > r1.
+TEST(DegenerateGeometry, EqualRadiiAreSolvedByTheModernSolver) {
+  struct Cas {
+    double angle, jours, rapport;
+    std::string apsides;
+  };
+  const double ulp = std::nextafter(1.0, 2.0) - 1;
+  const Cas table[] = {
+      {90, 60, 1, "P"},
+      {90, 60, 1 + 4e-13, "P"},
+      {90, 200, 1, "A"},
+      {250, 300, 1, "A"},
+      {250, 300, 1 - 9e-13, "A"},
+      {250, 150, 1, "P"},
+      {179.99, 120, 1 + ulp, "P"},
+  };
+  // Apsides named by each flight case (its radius lines).
+  const char* const apsidesDuCas[] = {"",  "", "P", "A", "P",  "PA", "A",
+                                      "P", "", "A", "A", "AP", "P"};
+  for (const Cas& k : table) {
+    SCOPED_TRACE(std::to_string(k.angle) + " deg, " + std::to_string(k.jours) + " days");
+    Probleme p = ProblemePlan(1, k.rapport, k.angle, k.jours);
+    TransfertCherche c = Cherche(p);
+    const EtatTransfert& et = c.etat;
+    EXPECT_TRUE(RayonsEgaux(et));
+    ASSERT_EQ(c.verdict, VerdictTransfert::ParIzzo);
+    EXPECT_EQ(ApsidesPassees(et, p.T), k.apsides);
+    EXPECT_EQ(apsidesDuCas[et.cas], k.apsides) << "case " << et.cas;
+    EXPECT_EQ(et.cas <= 6, k.rapport > 1) << "case " << et.cas;
+    EXPECT_LT(DistanceArrivee(et, p.T), 1e-3);
+    EXPECT_NEAR(et.duree_calculee, p.T, 1e-9 * p.T);
   }
 }
 

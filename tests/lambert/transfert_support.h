@@ -7,6 +7,7 @@
 #include "kepler.h"
 #include "lambert_recherche.h"
 #include "messages.h"
+#include "transfert_moderne.h"
 
 namespace lambert_test {
 
@@ -50,6 +51,16 @@ inline Resolution Resoudre(const Probleme& p, bool methodeComplete = true) {
   return res;
 }
 
+// vorandel's whole solution (ChercheTransfert: Euler's time, the search,
+// the modern solver), its lines dropped.
+inline TransfertCherche Cherche(const Probleme& p) {
+  DonneesTransfert d;
+  d.rd = p.rd;
+  d.ra = p.ra;
+  d.T = p.T;
+  return ChercheTransfert(AucunMessage(), d);
+}
+
 inline kepler::Vec Vec(const Vecteur3& v) { return {v[1], v[2], v[3]}; }
 
 // State reached from rd with VDEPART after dt seconds.
@@ -62,10 +73,12 @@ inline double DistanceArrivee(const EtatTransfert& et, double dt) {
 }
 
 // The method matches the flight time within 0.1 s, so after the imposed
-// time T the body is within 0.1 s of flight of ra: 1 km plus 0.1 s at the
-// arrival speed.
+// time T the body is within 0.1 s of flight of ra; and its orbit itself
+// passes within 1 km plus 3e-8 of the distance of ra (measured: 1.9e-8 at
+// most, 1.9 km, on 14811 random transfers, at their own flight time). A
+// transfer on the wrong half-orbits misses by millions of km.
 inline double ToleranceArrivee(const EtatTransfert& et) {
-  return 1 + 0.1 * kepler::norm(Vec(et.VARRIVEE));
+  return 1 + 3e-8 * kepler::norm(Vec(et.ra)) + 0.1 * kepler::norm(Vec(et.VARRIVEE));
 }
 
 // The transfer found reaches ra: after T within the method's tolerance,

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "apsides.h"
+#include "dates.h"
 #include "dialog_runner.h"
+#include "transfert_moderne.h"
+#include "universel.h"
 
 namespace {
 
@@ -277,8 +281,6 @@ TEST(VorandelDialog, NoTransferFound) {
   const Cas table[] = {
       {"01012000\n11012000\n000000\n000000\n", PointArrivee, tropCourte},  // 10 days
       {"23062000\n01012000\n000000\n000000\n", PointArrivee, tropCourte},  // arrival first
-      {DatesMontee, "n\n0\n149597870\n0\n",
-       "     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT A LA MEME DISTANCE DU SOLEIL"},
       {DatesMontee, "n\n-299195740\n0\n0\n",
        "     AUCUN CALCUL POSSIBLE:LES DEUX POINTS SONT ALIGNES AVEC LE SOLEIL"},
   };
@@ -300,4 +302,122 @@ TEST(VorandelDialog, EndOfInputAndUnreadableNumbersStopTheProgram) {
   ProgramRun illisible = runProgram("vorandel", DatesMontee + "o\n" + Keys(1) + "n\n1,5\n");
   EXPECT_EQ(illisible.status, 106);
   EXPECT_TRUE(illisible.err.starts_with("Runtime error 106 at "));
+}
+
+// Transfers that the search misses and the modern solver gives, typed as a
+// user would: nearly parabolic, arriving 0.001 rad before the aphelion, with
+// a triangle angle alpha1 that ArcCos rounds to 0 (2 AU to 1 AU, 0.004 rad
+// short of opposition), and equal radii both ways round. Each prints a
+// transfer: the printed departure velocity, flown from rd for the time
+// between the dates by the independent propagator, reaches ra to the
+// rounding of its three decimals; the radius lines name the apsides the
+// flight passes, at the radii of its orbit; the flight time is the imposed
+// one. The library, run on the same figures, says the modern solver gave it.
+namespace {
+
+double NombreApres(const std::string& texte, const std::string& debut) {
+  std::size_t p = texte.find(debut);
+  if (p == std::string::npos) return NAN;
+  return std::strtod(texte.c_str() + p + debut.size(), nullptr);
+}
+
+universel::Vec Vec3(const orbitale::Vecteur3& v) { return {v[1], v[2], v[3]}; }
+
+// Perigee and apogee radii of the orbit of (r, v), from vis-viva and the
+// eccentricity vector.
+std::pair<double, double> Apsides(const universel::State& s, double mu) {
+  double r = universel::norm(s.r), v2 = universel::dot(s.v, s.v), rv = universel::dot(s.r, s.v);
+  double a = 1 / (2 / r - v2 / mu);
+  universel::Vec e;
+  for (int i = 0; i < 3; ++i) e[i] = ((v2 - mu / r) * s.r[i] - rv * s.v[i]) / mu;
+  double ex = universel::norm(e);
+  return {a * (1 - ex), a * (1 + ex)};
+}
+
+std::string Point(const char* reponse, const orbitale::Vecteur3& r) {
+  char texte[128];
+  std::snprintf(texte, sizeof texte, "%s\n%.0f\n%.0f\n%.0f\n", reponse, r[1], r[2], r[3]);
+  return texte;
+}
+
+}  // namespace
+
+TEST(VorandelDialog, TransfersBeyondTheSearchArePrintedFromTheModernSolver) {
+  using orbitale::Vecteur3;
+  struct Cas {
+    std::string nom, arrivee, heure;  // departure 01012000 at 000000
+    Vecteur3 rd, ra;
+    const char* note;  // apsis note expected, or ""
+  };
+  const Cas table[] = {
+      {"nearly parabolic", "06042000", "090320", Vecteur3(149597870, 0, 0),
+       Vecteur3(-112198402, 194333334, 0), ""},
+      {"arrival 0.001 rad before the aphelion", "31052001", "041810",
+       Vecteur3(185236364, -163609344, 0), Vecteur3(-75944636, -316049616, 0),
+       "     NB:L'ARRIVEE A LIEU PRATIQUEMENT A L'APOGEE"},
+      {"alpha1 rounded to 0", "30082000", "000000", Vecteur3(299195740, 0, 0),
+       Vecteur3(-149596673, 598390, 0), ""},
+      {"equal radii, faster than the circle", "01032000", "000000", Vecteur3(149597870, 0, 0),
+       Vecteur3(0, 149597870, 0), ""},
+      {"equal radii, the long way", "19072000", "000000", Vecteur3(149597870, 0, 0),
+       Vecteur3(0, -149597870, 0), ""},
+  };
+  const double mu = orbitale::MuSoleilTransfert;
+  for (const Cas& k : table) {
+    SCOPED_TRACE(k.nom);
+    std::string dates = "01012000\n" + k.arrivee + "\n000000\n" + k.heure + "\n";
+    ProgramRun run = runProgram(
+        "vorandel", dates + "o\n" + Keys(1) + Point("n", k.rd) + Point("n", k.ra) + Keys(6));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(Contient(run.out, "AUCUN VOYAGE"));
+    EXPECT_FALSE(Contient(run.out, "UN VOYAGE ELLIPTIQUE EXISTE"));
+    const double T =
+        (orbitale::JourJ2000(k.arrivee, k.heure) - orbitale::JourJ2000("01012000", "000000")) *
+        86400;
+
+    orbitale::DonneesTransfert donnees;
+    donnees.rd = k.rd;
+    donnees.ra = k.ra;
+    donnees.T = T;
+    orbitale::TransfertCherche cherche =
+        orbitale::ChercheTransfert(orbitale::AucunMessage(), donnees);
+    ASSERT_EQ(cherche.verdict, orbitale::VerdictTransfert::ParIzzo);
+    const orbitale::EtatTransfert& et = cherche.etat;
+
+    // The printed velocity reaches ra, to its three decimals (0.0005 km/s
+    // times the flight time, at most).
+    universel::Vec v{NombreApres(run.out, "VDEPART(1)="), NombreApres(run.out, "VDEPART(2)="),
+                     NombreApres(run.out, "VDEPART(3)=")};
+    universel::State fin = universel::propagate({Vec3(k.rd), v}, T, mu);
+    EXPECT_LT(universel::norm(universel::sub(fin.r, Vec3(k.ra))), 2 * 0.0005 * T);
+    EXPECT_NEAR(NombreApres(run.out, "     Duree du voyage calculee ="), T, 1e-9 * T);
+
+    // The radius lines: heading, apsides in the order flown, their radii.
+    universel::State depart{Vec3(k.rd), Vec3(et.VDEPART)};
+    EXPECT_LT(universel::norm(universel::sub(universel::propagate(depart, T, mu).r, Vec3(k.ra))),
+              1e-9 * universel::norm(Vec3(k.ra)));
+    std::string vues = apsides::Passees(depart, T, mu);
+    std::vector<std::string> lignes = splitLines(run.out);
+    auto debut =
+        std::find(lignes.begin(), lignes.end(), "                       CONDITIONS DU VOL");
+    ASSERT_NE(debut, lignes.end());
+    bool montee = universel::norm(Vec3(k.ra)) > universel::norm(Vec3(k.rd));
+    EXPECT_EQ(debut[2], montee ? "     CAS DE MONTEE" : "     CAS DE DESCENTE");
+    std::string lues;
+    auto [perigee, apogee] = Apsides(depart, mu);
+    for (auto l = debut + 4; l != lignes.end() && !l->starts_with("     RAYON VECTEUR A L'"); ++l) {
+      if (l->starts_with("     PASSAGE PAR LE PERIGEE A :")) {
+        lues += 'P';
+        EXPECT_NEAR(std::strtod(l->c_str() + 31, nullptr) / perigee, 1, 1e-9);
+      } else if (l->starts_with("     PASSAGE PAR L'APOGEE A :")) {
+        lues += 'A';
+        EXPECT_NEAR(std::strtod(l->c_str() + 29, nullptr) / apogee, 1, 1e-9);
+      }
+    }
+    EXPECT_EQ(lues, vues);
+    EXPECT_NE(vues, "") << "each of these arcs passes an apsis";
+    if (*k.note) {
+      EXPECT_TRUE(Contient(run.out, std::string(k.note) + "\n"));
+    }
+  }
 }

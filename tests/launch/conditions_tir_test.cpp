@@ -113,7 +113,8 @@ TEST(ConditionsDeTir, NearlyCircularOrbitsAreInjectedAtThePerigeeDate) {
 // routine must still give finite figures.
 TEST(ConditionsDeTir, PointOverThePoleGivesFiniteResults) {
   Conditions c = Calcule(Elements(7000, 0, 90, 90, 0, 0, 5));
-  EXPECT_DOUBLE_EQ(90, c.latitude);
+  // ArcSin's pi/2 is the 48-bit one, turned into degrees by 180 / pi.
+  EXPECT_NEAR(90, c.latitude, 1e-10);
   EXPECT_DOUBLE_EQ(7000, c.altitude);
   for (double x : {c.vitesse, c.angle, c.azimut, c.longitude, c.instant})
     EXPECT_TRUE(std::isfinite(x));

@@ -80,18 +80,37 @@ TEST(Vecteurs, AngleAvecUnVecteurNulEcritDeuxLignes) {
   }
 }
 
+// The standard flavour returns the 48-bit pi/2 and subtracts from the 48-bit
+// pi (3.14159265359) for x <= 0; the extended one subtracts from the exact pi.
 TEST(Vecteurs, ArcCosEtSesTolerances) {
   struct Cas {
-    double x, attendu;
+    double x, attendu, etendu;
   };
+  const double demi = Pi48 / 2;
   const Cas cas[] = {
-      {1, 0},           {-1, Pi},         {0, Pi / 2},   {0.0000005, Pi / 2}, {-0.0000005, Pi / 2},
-      {0.9999995, 0},   {-0.9999995, Pi}, {0.5, Pi / 3}, {-0.5, 2 * Pi / 3},  {1.0000005, 0},
-      {-1.0000005, Pi}, {2, 0},           {-2, Pi},  // beyond the tolerance: taken as +-1
+      {1, 0, 0},
+      {-1, Pi48, Pi},
+      {0, demi, Pi - demi},
+      {0.0000005, demi, demi},
+      {-0.0000005, demi, Pi - demi},
+      {0.9999995, 0, 0},
+      {-0.9999995, Pi48, Pi},
+      {0.5, Pi / 3, Pi / 3},
+      {-0.5, Pi48 - Pi / 3, 2 * Pi / 3},
+      {1.0000005, 0, 0},
+      {-1.0000005, Pi48, Pi},
+      {2, 0, 0},  // beyond the tolerance: taken as +-1
+      {-2, Pi48, Pi},
   };
-  for (const Cas& c : cas) EXPECT_NEAR(ArcCos(c.x), c.attendu, 1e-14) << "x = " << c.x;
+  for (const Cas& c : cas) {
+    EXPECT_NEAR(ArcCos(c.x), c.attendu, 1e-15) << "x = " << c.x;
+    EXPECT_NEAR(ArcCosEtendu(c.x), c.etendu, 1e-15) << "x = " << c.x;
+  }
+  EXPECT_EQ(ArcCos(-1), Pi48);
+  EXPECT_EQ(ArcCos(0), Pi48 / 2);
   EXPECT_EQ(ArcCos(0.9999995), 0);  // exactly, not the true arc cosine
   EXPECT_FALSE(std::isnan(ArcCos(NAN)));
+  EXPECT_FALSE(std::isnan(ArcCosEtendu(NAN)));
 }
 
 TEST(Vecteurs, ArcCosSuitLaVraieFonctionHorsTolerances) {
@@ -111,12 +130,12 @@ TEST(Vecteurs, ArcSinEtSesTolerances) {
       {0.5, Pi / 6, ""},
       {-0.5, -Pi / 6, ""},
       {0.9, std::asin(0.9), ""},
-      {1, Pi / 2, ""},
-      {-1, -Pi / 2, ""},
-      {0.9999995, Pi / 2, ""},
-      {-1.0000005, -Pi / 2, ""},
-      {1.5, Pi / 2, "Argument de arccos invalide\n"},  // reported, then taken as 1
-      {-3, -Pi / 2, "Argument de arccos invalide\n"},
+      {1, Pi48 / 2, ""},  // the 48-bit pi/2 in both flavours
+      {-1, -Pi48 / 2, ""},
+      {0.9999995, Pi48 / 2, ""},
+      {-1.0000005, -Pi48 / 2, ""},
+      {1.5, Pi48 / 2, "Argument de arccos invalide\n"},  // reported, then taken as 1
+      {-3, -Pi48 / 2, "Argument de arccos invalide\n"},
   };
   for (const Cas& c : cas) {
     Capture cap;
@@ -124,7 +143,7 @@ TEST(Vecteurs, ArcSinEtSesTolerances) {
     EXPECT_EQ(cap.text(), c.message) << "x = " << c.x;
   }
   Capture cap;
-  EXPECT_EQ(ArcSin(cap.messages, -0.9999995), -Pi / 2);
+  EXPECT_EQ(ArcSin(cap.messages, -0.9999995), -Pi48 / 2);
 }
 
 }  // namespace
