@@ -45,7 +45,8 @@ struct Grille {
   std::vector<EtatDate> departs, arrivees;
 };
 
-// The Earth to Mars grid of 2005, n x n.
+// The Earth to Mars grid of 2005 (departures 30/04 to 07/10/2005, arrivals
+// 16/11/2005 to 21/12/2006), n x n.
 Grille TerreMars2005(int n) {
   return {Etats(3, Dates("30042005", "07102005", n)), Etats(4, Dates("16112005", "21122006", n))};
 }
