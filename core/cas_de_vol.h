@@ -1,4 +1,5 @@
-// The flight case of a two-point transfer among the twelve of vorandel.
+// The flight case of a transfer known by its departure state, among the
+// twelve of vorandel.
 //
 // vorandel sorts the elliptic transfers of less than one revolution, flown
 // counterclockwise about the ecliptic pole (+z), by three facts:
@@ -10,7 +11,7 @@
 //
 //   case  direction  s   apsides passed
 //    1    rising    +1   none
-//    2    rising    +1   perigee (empty focus at nu >= nuL, see below)
+//    2    rising    +1   perigee (empty focus at nu >= nuL)
 //    3    rising    +1   apogee
 //    4    rising    +1   perigee (empty focus at nu < nuL)
 //    4    rising    -1   perigee
@@ -25,17 +26,10 @@
 //
 // Cases 2 and 4 (rising, s = +1, perigee passed) are the same flight; vorandel
 // tells them apart by where its search meets the transfer on the branch of
-// empty foci: the hyperbola with foci rd and ra, on which the empty focus F'
-// of every ellipse through rd and ra about the Sun lies, |F'rd| - |F'ra| =
-// r2 - r1. nu is the polar angle of F' seen from ra, counted from the
-// direction of rd toward the side of the Sun. Case 2 is searched first on
-// [nuL, 0.99 (pi - psi)] when alpha1 < psi, where psi is the half-angle of
-// the asymptotes (cos psi = |r2 - r1| / |ra - rd|), alpha1 the angle of the
-// triangle Sun-rd-ra at rd, and nuL the root of
-//   sin(nu + alpha1) = k (1 + eH cos nu),  eH = |ra - rd| / |r2 - r1|,
-//   k = 2 eH / (eH^2 - 1),
-// that lies between alpha2 (the angle of the triangle at ra) and pi - psi;
-// a transfer found there is case 2, one outside it case 4.
+// empty foci (the angle nu of the empty focus against the search's limit
+// angle nuL). The classification is the one of vorandel's modern path,
+// CasDeVolDuTransfert (transfert_moderne.h); this entry point reads the
+// ellipse from a departure state and keeps out what is none of the twelve.
 #pragma once
 
 #include "vecteurs.h"
@@ -53,10 +47,10 @@ namespace orbitale {
 // Returned:
 //   1 to 12  as in the table above;
 //   0        when the transfer is none of vorandel's: not an ellipse
-//            (a parabola or a hyperbola), flown clockwise about +z (or in a
-//            plane that contains the z axis), equal radii (neither rising
-//            nor falling), the points aligned with the Sun (no plane), or
-//            an orbit that never reaches the radius of ra.
+//            (a parabola or a hyperbola, or a circle), flown clockwise
+//            about +z (or in a plane that contains the z axis), equal radii
+//            (neither rising nor falling), the points aligned with the Sun
+//            (no plane), or an orbit that never reaches the radius of ra.
 // The arc classified runs from rd to the first passage by the direction of
 // ra: vorandel's cases are arcs of less than one revolution, and a transfer
 // of N >= 1 revolutions is none of them (the caller knows N, this function

@@ -67,30 +67,26 @@ constexpr DescriptionCas Cas[] = {
     {11, false, -1, true, true, false}, {12, false, -1, true, false, false},
 };
 
-}  // namespace
-
-OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double T, double mu) {
+// The ellipse flown from (rd, v1): a, e, the empty focus and E1; elliptique
+// false for a parabola or a hyperbola.
+OrbiteTransfert EllipseDuDepart(const Vecteur3& rd, const Vecteur3& v1, double mu) {
   OrbiteTransfert o;
-  ProblemeLambert p;
-  p.r1 = rd;
-  p.r2 = ra;
-  p.duree = T;
-  p.mu = mu;
-  SolutionLambert s = ResoudreLambert(p);
-  if (s.statut != StatutLambert::Solution) return o;
   double r1 = Longueur(rd);
-  double inverseA = 2 / r1 - Scalaire(s.v1, s.v1) / mu;  // vis-viva
-  if (!(inverseA > 0)) return o;                         // parabola or hyperbola
+  double inverseA = 2 / r1 - Scalaire(v1, v1) / mu;  // vis-viva
+  if (!(inverseA > 0)) return o;                     // parabola or hyperbola
   o.elliptique = true;
-  o.v1 = s.v1;
-  o.v2 = s.v2;
+  o.v1 = v1;
   o.a = 1 / inverseA;
   // Eccentricity vector ((v^2 - mu/r) r - (r.v) v) / mu, toward the perigee.
-  Vecteur3 ev = Combine((Scalaire(s.v1, s.v1) - mu / r1) / mu, rd, -Scalaire(rd, s.v1) / mu, s.v1);
+  Vecteur3 ev = Combine((Scalaire(v1, v1) - mu / r1) / mu, rd, -Scalaire(rd, v1) / mu, v1);
   o.e = Longueur(ev);
   o.foyerVide = Combine(-2 * o.a, ev, 0, ev);
-  o.E1 = AnomalieExcentrique(rd, s.v1, o.a, mu);
-  o.E2 = AnomalieExcentrique(ra, s.v2, o.a, mu);
+  o.E1 = AnomalieExcentrique(rd, v1, o.a, mu);
+  return o;
+}
+
+// The flight time and the apsides of the arc from E1 to E2.
+void ParcoursDeLArc(OrbiteTransfert& o, double mu) {
   // Mean anomalies along the arc: through 2 pi when the perigee is passed.
   double E2 = o.E2 < o.E1 ? o.E2 + 2 * Pi : o.E2;
   double dM = AnomalieMoyenne(E2, o.e) - AnomalieMoyenne(o.E1, o.e);
@@ -99,6 +95,43 @@ OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double 
   o.perigee = o.E2 < o.E1;
   o.apogee = o.E1 < Pi ? (o.E2 > Pi || o.perigee) : (o.perigee && o.E2 > Pi);
   o.perigeeDAbord = o.perigee && o.apogee && o.E1 >= Pi;
+}
+
+}  // namespace
+
+OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double T, double mu) {
+  ProblemeLambert p;
+  p.r1 = rd;
+  p.r2 = ra;
+  p.duree = T;
+  p.mu = mu;
+  SolutionLambert s = ResoudreLambert(p);
+  if (s.statut != StatutLambert::Solution) return {};
+  OrbiteTransfert o = EllipseDuDepart(rd, s.v1, mu);
+  if (!o.elliptique) return {};
+  o.v2 = s.v2;
+  o.E2 = AnomalieExcentrique(ra, s.v2, o.a, mu);
+  ParcoursDeLArc(o, mu);
+  return o;
+}
+
+OrbiteTransfert OrbiteVersLArrivee(const Vecteur3& rd, const Vecteur3& v1, const Vecteur3& ra,
+                                   double mu) {
+  OrbiteTransfert o = EllipseDuDepart(rd, v1, mu);
+  if (!o.elliptique || !(o.e > 0) || !(o.e < 1)) return {};
+  // Perifocal axes: P toward the perigee, Q a quarter turn ahead in the
+  // direction of motion; ra = a (cos E - e) P + b sin E Q on the ellipse.
+  Vecteur3 P = Combine(-1 / (2 * o.a * o.e), o.foyerVide, 0, o.foyerVide);
+  Vecteur3 h = Vectoriel(rd, v1);
+  Vecteur3 Q = Vectoriel(Combine(1 / Longueur(h), h, 0, h), P);
+  double b = o.a * std::sqrt(1 - o.e * o.e);
+  double cosE = Scalaire(ra, P) / o.a + o.e, sinE = Scalaire(ra, Q) / b;
+  o.E2 = std::atan2(sinE, cosE);
+  if (o.E2 < 0) o.E2 += 2 * Pi;
+  // Velocity sqrt(mu a) / r (-sin E P + (b / a) cos E Q), r = a (1 - e cos E).
+  double k = std::sqrt(mu * o.a) / (o.a * (1 - o.e * std::cos(o.E2)));
+  o.v2 = Combine(-k * std::sin(o.E2), P, k * b / o.a * std::cos(o.E2), Q);
+  ParcoursDeLArc(o, mu);
   return o;
 }
 
@@ -139,6 +172,20 @@ bool RayonsEgaux(const DonneesTransfert& d) {
   return std::fabs(r2 - r1) <= 1e-12 * std::fmax(r1, r2);
 }
 
+int CasDeVolDuTransfert(const DonneesTransfert& d, const GeometrieDuTransfert& g,
+                        const OrbiteTransfert& o) {
+  bool montee = RayonArrivee(d) > RayonDepart(d);
+  double nu = AngleFoyerVide(d.rd, d.ra, g.s, o.foyerVide);
+  // The search's limit angle: computed by its attempt of case 2 (or 6, 7,
+  // 10) when the angle at the point of smaller radius is within the
+  // asymptotes, else its start value 0. Its ArcSin line, if any, the search
+  // has already written.
+  double alpha = montee ? g.alpha1 : g.alpha2;
+  double nuL = alpha < g.psi ? AngleLimite(AucunMessage(), d, g).value_or(0) : 0;
+  bool casDeux = alpha < g.psi && nuL < NuPlus(g) && nu >= nuL;
+  return CasDeVolSelonApsides(montee, g.s, o, casDeux);
+}
+
 ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const GeometrieDuTransfert& g) {
   ResultatModerne m;
   if (!PlanDefini(d)) return m;
@@ -153,19 +200,10 @@ ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const Geometri
     m.verdict = conique ? VerdictModerne::PasElliptique : VerdictModerne::Echec;
     return m;
   }
-  bool montee = RayonArrivee(d) > RayonDepart(d);
-  double nu = AngleFoyerVide(d.rd, d.ra, g.s, o.foyerVide);
-  // The search's limit angle: computed by its attempt of case 2 (or 6, 7,
-  // 10) when the angle at the point of smaller radius is within the
-  // asymptotes, else its start value 0. Its ArcSin line, if any, the search
-  // has already written.
-  double alpha = montee ? g.alpha1 : g.alpha2;
-  double nuL = alpha < g.psi ? AngleLimite(AucunMessage(), d, g).value_or(0) : 0;
-  bool casDeux = alpha < g.psi && nuL < NuPlus(g) && nu >= nuL;
   ResultatTransfert& r = m.transfert;
   r.trouve = true;
-  r.cas = CasDeVolSelonApsides(montee, g.s, o, casDeux);
-  r.nu = nu;
+  r.cas = CasDeVolDuTransfert(d, g, o);
+  r.nu = AngleFoyerVide(d.rd, d.ra, g.s, o.foyerVide);
   r.a = o.a;
   r.e = o.e;
   r.E1 = o.E1;

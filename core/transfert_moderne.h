@@ -39,6 +39,14 @@ struct OrbiteTransfert {
 // and arrival, duree = (M2 - M1) / n.
 OrbiteTransfert TransfertModerne(const Vecteur3& rd, const Vecteur3& ra, double T, double mu);
 
+// The same description of the ellipse flown from rd with the velocity v1,
+// up to its first passage by the direction of ra (an arc of less than one
+// revolution); v2 is the velocity there. elliptique false unless
+// 0 < e < 1. ra is taken on the orbit: E2 is read from its perifocal
+// coordinates, x = a (cos E - e), y = b sin E.
+OrbiteTransfert OrbiteVersLArrivee(const Vecteur3& rd, const Vecteur3& v1, const Vecteur3& ra,
+                                   double mu);
+
 // The polar angle nu of the empty focus on the branch of the hyperbola of
 // empty foci, in vorandel's plane frame: x along the chord from rd to ra,
 // origin at its middle, y toward the side of the chord where the Sun lies
@@ -51,6 +59,14 @@ double AngleFoyerVide(const Vecteur3& rd, const Vecteur3& ra, int s, const Vecte
 // short arc past the perigee is case 2 when `casDeux` (the search's own
 // criterion: the empty focus beyond the limit angle), case 4 otherwise.
 int CasDeVolSelonApsides(bool montee, int s, const OrbiteTransfert& orbite, bool casDeux);
+
+// The flight case 1 to 12 of the elliptic arc o from d.rd to d.ra, with
+// the geometry g of GeometrieTransfert: direction (rising when r2 > r1),
+// side g.s, the apsides passed; a rising short arc past the perigee is
+// case 2 by the search's own criterion (alpha1 < psi, then its limit angle
+// nuL < nu+ and the empty focus at nu >= nuL), case 4 otherwise.
+int CasDeVolDuTransfert(const DonneesTransfert& d, const GeometrieDuTransfert& g,
+                        const OrbiteTransfert& o);
 
 // Radii equal within a relative 1e-12: the hyperbola of empty foci of the
 // search degenerates (its semi-axis |r2 - r1| / 2 vanishes), and the search
@@ -71,11 +87,7 @@ struct ResultatModerne {
 // The modern solver's transfer in the search's terms, for the data and the
 // geometry of GeometrieTransfert: a, e, E1, E2 (0 to 2 pi) from its state at
 // both ends, duree_calculee from Kepler's equation, nu from its empty focus,
-// the velocities of the solver. The flight case comes from the direction
-// (rising when r2 > r1, as the dispatchers split), s and the apsides passed;
-// a rising short arc past the perigee is case 2 by the search's own
-// criterion (alpha1 < psi, then its limit angle nuL < nu+ and nu >= nuL),
-// case 4 otherwise.
+// the velocities of the solver, the flight case of CasDeVolDuTransfert.
 ResultatModerne TrouveTransfertModerne(const DonneesTransfert& d, const GeometrieDuTransfert& g);
 
 enum class VerdictTransfert {

@@ -83,6 +83,14 @@ TEST(TransfertModerne, DrawnEllipses) {
     EXPECT_NEAR(std::remainder(o.E1 - E1, 2 * M_PI), 0, 1e-7) << nom;
     EXPECT_NEAR(std::remainder(o.E2 - E2, 2 * M_PI), 0, 1e-7) << nom;
     EXPECT_NEAR(o.duree / p.T, 1, 1e-9) << nom;
+    // The same arc read from the departure state and the arrival position.
+    OrbiteTransfert d = orbitale::OrbiteVersLArrivee(p.rd, o.v1, p.ra, MuSoleil);
+    ASSERT_TRUE(d.elliptique) << nom;
+    EXPECT_NEAR(std::remainder(d.E2 - E2, 2 * M_PI), 0, 1e-7) << nom;
+    EXPECT_NEAR(d.duree / p.T, 1, 1e-9) << nom;
+    EXPECT_LT(universel::norm(universel::sub(U(d.v2), U(o.v2))), 1e-7 * Norme(o.v2)) << nom;
+    EXPECT_EQ(d.perigee, o.perigee) << nom;
+    EXPECT_EQ(d.apogee, o.apogee) << nom;
 
     std::string vues = apsides::Passees({U(p.rd), U(o.v1)}, p.T, MuSoleil);
     std::string annoncees = std::string(o.perigee && (!o.apogee || o.perigeeDAbord) ? "P" : "") +
