@@ -32,10 +32,8 @@ PositionGeo PositionGeographique(double X, double Y, double Z) {
   return g;
 }
 
-PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double t) {
-  const double T = PeriodeTrace(el.a);
-  const double E = SubstitutionsKepler(DeuxPi * t / T, el.e, 0, SubstitutionsKeplerTrace);
-
+PointTrace PointTraceDeLAnomalie(const ElementsTrace& el, double angleSideral0, double t,
+                                 double E) {
   // Greenwich sidereal angle at t, and the node's longitude from Greenwich.
   const double theta = angleSideral0 + DeuxPi * t / JourSideral;
   const double u = el.W * Pi / 180 - theta;
@@ -61,6 +59,12 @@ PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double
   p.longitude = g.longitude;
   p.latitude = g.latitude;
   return p;
+}
+
+PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double t) {
+  const double T = PeriodeTrace(el.a);
+  const double E = SubstitutionsKepler(DeuxPi * t / T, el.e, 0, SubstitutionsKeplerTrace);
+  return PointTraceDeLAnomalie(el, angleSideral0, t, E);
 }
 
 std::vector<PointTrace> TraceAuSol(const ElementsTrace& el, double angleSideral0, int n, int m) {

@@ -53,8 +53,16 @@ struct PositionGeo {
 // as 0 and the latitude as +-90 by the sign of Z (0 when Z = 0 too).
 PositionGeo PositionGeographique(double X, double Y, double Z);
 
+// The point below the satellite t seconds after the perigee passage, where
+// its eccentric anomaly is E (radians, from whatever solution of Kepler's
+// equation the caller chose), with angleSideral0 the Greenwich sidereal
+// angle at that passage, in radians: the perifocal position rotated by w,
+// i and the node's longitude from Greenwich into the Earth-fixed frame.
+PointTrace PointTraceDeLAnomalie(const ElementsTrace& el, double angleSideral0, double t, double E);
+
 // The point below the satellite t seconds after the perigee passage, with
-// angleSideral0 the Greenwich sidereal angle at that passage, in radians.
+// angleSideral0 the Greenwich sidereal angle at that passage, in radians;
+// E from SubstitutionsKeplerTrace substitutions.
 PointTrace PointTraceAuSol(const ElementsTrace& el, double angleSideral0, double t);
 
 // The track over n periods with m points per period: n*m + 1 points at

@@ -7,7 +7,6 @@
 
 using orbitale::DeuxPi;
 using orbitale::JourSideral;
-using orbitale::Pi;
 
 namespace {
 
@@ -48,32 +47,7 @@ PointTrace PointTraceVrai(const ElementsTrace& el, double angleSideral0, double 
   const double T = orbitale::PeriodeTrace(el.a);
   // Converged for every e below 1; the mean anomaly is reduced inside.
   const double E = orbitale::ResoudreKepler(DeuxPi * t / T, el.e).E;
-
-  // Greenwich sidereal angle at t, and the node's longitude from Greenwich.
-  const double theta = angleSideral0 + DeuxPi * t / JourSideral;
-  const double u = el.W * Pi / 180 - theta;
-  const double i = el.i * Pi / 180;
-  const double w = el.w * Pi / 180;
-  const double cu = std::cos(u), su = std::sin(u);
-  const double ci = std::cos(i), si = std::sin(i);
-  const double cw = std::cos(w), sw = std::sin(w);
-
-  // Position in the orbital plane, x towards the perigee.
-  const double x = el.a * (std::cos(E) - el.e);
-  const double y = el.a * std::sqrt(1 - el.e * el.e) * std::sin(E);
-
-  // Rotation by w about the orbit's normal, i about the node line and u
-  // about the polar axis, into the Earth-fixed frame.
-  const double X = (cu * cw - ci * sw * su) * x - (cu * sw + ci * cw * su) * y;
-  const double Y = (cw * su + cu * ci * sw) * x + (cu * ci * cw - su * sw) * y;
-  const double Z = si * sw * x + si * cw * y;
-
-  const orbitale::PositionGeo geo = orbitale::PositionGeographique(X, Y, Z);
-  PointTrace p;
-  p.temps = t;
-  p.longitude = geo.longitude;
-  p.latitude = geo.latitude;
-  return p;
+  return orbitale::PointTraceDeLAnomalie(el, angleSideral0, t, E);
 }
 
 std::vector<PointTrace> TraceVraie(const ElementsTrace& el, double angleSideral0, int periodes) {

@@ -7,9 +7,9 @@
 // km^3/s^2, no perturbation), Kepler's equation solved by ResoudreKepler
 // (kepler.h); the Earth turns once per sidereal day (JourSideral, 86164.1 s)
 // from the Greenwich sidereal angle of the perigee passage. The rotation from
-// the orbit's plane to the Earth-fixed frame is the one of the suite's
-// ground-track routine (trace_au_sol.h), so the two agree wherever its fixed
-// count of Kepler substitutions has converged.
+// the orbit's plane to the Earth-fixed frame is PointTraceDeLAnomalie, the
+// one of the suite's ground-track routine (trace_au_sol.h), so the two agree
+// wherever its fixed count of Kepler substitutions has converged.
 #pragma once
 
 #include <vector>
