@@ -35,10 +35,19 @@ class Positions {
     }
     return p;
   }
+  ErreurLecture Erreur(std::size_t decalage, std::string message) const {
+    Position p = De(decalage);
+    return ErreurLecture{p.ligne, p.colonne, std::move(message)};
+  }
 
  private:
   std::string_view texte_;
 };
+
+// Where the reading starts: after the UTF-8 byte order mark, if any.
+std::size_t ApresMarqueOrdre(std::string_view texte) {
+  return texte.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
 
 struct Valeur {
   std::string texte;
@@ -64,9 +73,7 @@ struct Conversion {
 Conversion JeuDepuisChamps(const Champs& champs, std::size_t debut, const Positions& positions) {
   Conversion c;
   auto fauter = [&](std::size_t decalage, std::string message) {
-    if (c.erreur) return;
-    Position p = positions.De(decalage);
-    c.erreur = ErreurLecture{p.ligne, p.colonne, std::move(message)};
+    if (!c.erreur) c.erreur = positions.Erreur(decalage, std::move(message));
   };
   auto chercher = [&](const char* cle, bool obligatoire) -> const Valeur* {
     auto it = champs.find(cle);
@@ -159,8 +166,7 @@ Conversion JeuDepuisChamps(const Champs& champs, std::size_t debut, const Positi
 
 LectureElements Fauter(const Positions& positions, std::size_t decalage, std::string message) {
   LectureElements lecture;
-  Position p = positions.De(decalage);
-  lecture.erreur = ErreurLecture{p.ligne, p.colonne, std::move(message)};
+  lecture.erreur = positions.Erreur(decalage, std::move(message));
   return lecture;
 }
 
@@ -229,8 +235,7 @@ LectureElements LireOmmCsv(std::string_view texte) {
   LectureElements lecture;
   std::vector<std::string> entetes;
   std::vector<Valeur> champs;
-  std::size_t debut = 0;
-  if (texte.substr(0, 3) == "\xEF\xBB\xBF") debut = 3;
+  std::size_t debut = ApresMarqueOrdre(texte);
   while (debut < texte.size()) {
     std::size_t fin = texte.find('\n', debut);
     if (fin == std::string_view::npos) fin = texte.size();
@@ -271,9 +276,51 @@ LectureElements LireOmmCsv(std::string_view texte) {
 
 namespace {
 
-class LecteurXml {
+// What the XML and JSON readers share: the text and the reading offset,
+// the element sets read so far and the first fault met.
+class Lecteur {
+ protected:
+  explicit Lecteur(std::string_view texte)
+      : t_(texte), positions_(texte), i_(ApresMarqueOrdre(texte)) {}
+
+  static bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+  // The value of the digit c in base 10 or 16; -1 for another character.
+  static int Chiffre(char c, int base) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+  void Blancs() {
+    while (i_ < t_.size() && EstBlanc(t_[i_])) ++i_;
+  }
+  bool Commence(std::string_view motif) const { return t_.substr(i_, motif.size()) == motif; }
+  // Takes the character c if it comes next.
+  bool Prend(char c) {
+    if (i_ >= t_.size() || t_[i_] != c) return false;
+    ++i_;
+    return true;
+  }
+  // Records the fault (the first one met wins) and returns it.
+  LectureElements Faute(std::size_t decalage, std::string message) {
+    if (!erreur_.erreur) erreur_ = Fauter(positions_, decalage, std::move(message));
+    return erreur_;
+  }
+  bool Echouer(std::size_t decalage, std::string message) {
+    Faute(decalage, std::move(message));
+    return false;
+  }
+
+  std::string_view t_;
+  Positions positions_;
+  std::size_t i_;
+  LectureElements lecture_;
+  LectureElements erreur_;
+};
+
+class LecteurXml : Lecteur {
  public:
-  explicit LecteurXml(std::string_view texte) : t_(texte), positions_(texte) {}
+  explicit LecteurXml(std::string_view texte) : Lecteur(texte) {}
 
   LectureElements Lire() {
     std::vector<std::string> pile;  // open elements
@@ -283,7 +330,6 @@ class LecteurXml {
     std::string texteCourant;
     std::size_t decalageTexte = 0;
     bool feuille = false;  // the last open element has had no child so far
-    if (t_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
     while (i_ < t_.size()) {
       if (t_[i_] != '<') {
         if (pile.empty()) {
@@ -312,9 +358,8 @@ class LecteurXml {
         std::size_t debut = i_;
         i_ += 2;
         std::string nom = Nom();
-        SauterBlancs();
-        if (i_ >= t_.size() || t_[i_] != '>') return Faute(i_, "balise fermante mal formée");
-        ++i_;
+        Blancs();
+        if (!Prend('>')) return Faute(i_, "balise fermante mal formée");
         if (pile.empty() || pile.back() != nom) {
           return Faute(debut, "balise </" + nom + "> sans balise ouvrante <" + nom + ">");
         }
@@ -338,9 +383,7 @@ class LecteurXml {
         if (Commence("/>")) {
           vide = true;
           i_ += 2;
-        } else if (i_ < t_.size() && t_[i_] == '>') {
-          ++i_;
-        } else {
+        } else if (!Prend('>')) {
           return Faute(i_, "balise <" + nom + " mal fermée");
         }
         texteCourant.clear();
@@ -367,7 +410,6 @@ class LecteurXml {
   }
 
  private:
-  static bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
   static bool EstCaractereNom(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
            c == ':' || static_cast<unsigned char>(c) >= 0x80;
@@ -376,48 +418,32 @@ class LecteurXml {
     std::size_t deux = nom.rfind(':');
     return deux == std::string::npos ? nom : nom.substr(deux + 1);
   }
-  bool Commence(std::string_view motif) const { return t_.substr(i_, motif.size()) == motif; }
   bool Sauter(std::string_view fin) {
     std::size_t p = t_.find(fin, i_);
     if (p == std::string_view::npos) return false;
     i_ = p + fin.size();
     return true;
   }
-  void SauterBlancs() {
-    while (i_ < t_.size() && EstBlanc(t_[i_])) ++i_;
-  }
   std::string Nom() {
     std::size_t debut = i_;
     while (i_ < t_.size() && EstCaractereNom(t_[i_])) ++i_;
     return std::string(t_.substr(debut, i_ - debut));
   }
-  LectureElements Faute(std::size_t decalage, std::string message) {
-    erreur_ = Fauter(positions_, decalage, std::move(message));
-    return erreur_;
-  }
   bool Attributs() {
     while (true) {
-      SauterBlancs();
+      Blancs();
       if (i_ >= t_.size() || t_[i_] == '>' || Commence("/>")) return true;
       std::size_t debut = i_;
       std::string nom = Nom();
-      SauterBlancs();
-      if (nom.empty() || i_ >= t_.size() || t_[i_] != '=') {
-        Faute(debut, "attribut mal formé");
-        return false;
-      }
-      ++i_;
-      SauterBlancs();
+      Blancs();
+      if (nom.empty() || !Prend('=')) return Echouer(debut, "attribut mal formé");
+      Blancs();
       if (i_ >= t_.size() || (t_[i_] != '"' && t_[i_] != '\'')) {
-        Faute(i_, "valeur d'attribut sans guillemets");
-        return false;
+        return Echouer(i_, "valeur d'attribut sans guillemets");
       }
       char guillemet = t_[i_++];
       std::size_t fin = t_.find(guillemet, i_);
-      if (fin == std::string_view::npos) {
-        Faute(debut, "valeur d'attribut non fermée");
-        return false;
-      }
+      if (fin == std::string_view::npos) return Echouer(debut, "valeur d'attribut non fermée");
       i_ = fin + 1;
     }
   }
@@ -429,10 +455,7 @@ class LecteurXml {
         continue;
       }
       std::size_t fin = t_.find(';', i_);
-      if (fin == std::string_view::npos || fin - i_ > 12) {
-        Faute(i_, "entité & mal formée");
-        return false;
-      }
+      if (fin == std::string_view::npos || fin - i_ > 12) return Echouer(i_, "entité & mal formée");
       std::string_view entite = t_.substr(i_ + 1, fin - i_ - 1);
       std::uint32_t code = 0;
       if (entite == "amp")
@@ -450,10 +473,7 @@ class LecteurXml {
         std::string_view chiffres = entite.substr(hex ? 2 : 1);
         if (chiffres.empty() || chiffres.size() > 8) code = 0;
         for (char c : chiffres) {
-          int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                  : (hex && std::isxdigit(static_cast<unsigned char>(c)))
-                      ? (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10)
-                      : -1;
+          int v = Chiffre(c, hex ? 16 : 10);
           if (v < 0) {
             code = 0;
             break;
@@ -462,8 +482,7 @@ class LecteurXml {
         }
       }
       if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        Faute(i_, "entité inconnue &" + std::string(entite) + ";");
-        return false;
+        return Echouer(i_, "entité inconnue &" + std::string(entite) + ";");
       }
       EcrireUtf8(code, sortie);
       i_ = fin + 1;
@@ -489,13 +508,6 @@ class LecteurXml {
       sortie += static_cast<char>(0x80 | (code & 0x3F));
     }
   }
-
- private:
-  std::string_view t_;
-  Positions positions_;
-  std::size_t i_ = 0;
-  LectureElements lecture_;
-  LectureElements erreur_;
 };
 
 }  // namespace
@@ -506,19 +518,15 @@ LectureElements LireOmmXml(std::string_view texte) { return LecteurXml(texte).Li
 
 namespace {
 
-class LecteurJson {
+class LecteurJson : Lecteur {
  public:
-  explicit LecteurJson(std::string_view texte) : t_(texte), positions_(texte) {}
+  explicit LecteurJson(std::string_view texte) : Lecteur(texte) {}
 
   LectureElements Lire() {
-    if (t_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
     Blancs();
-    if (i_ < t_.size() && t_[i_] == '[') {
-      ++i_;
+    if (Prend('[')) {
       Blancs();
-      if (i_ < t_.size() && t_[i_] == ']') {
-        ++i_;
-      } else {
+      if (!Prend(']')) {
         while (true) {
           Blancs();
           if (i_ >= t_.size() || t_[i_] != '{') {
@@ -527,14 +535,8 @@ class LecteurJson {
           }
           if (!Jeu()) return erreur_;
           Blancs();
-          if (i_ < t_.size() && t_[i_] == ',') {
-            ++i_;
-            continue;
-          }
-          if (i_ < t_.size() && t_[i_] == ']') {
-            ++i_;
-            break;
-          }
+          if (Prend(',')) continue;
+          if (Prend(']')) break;
           return Faute(i_, "« , » ou « ] » attendu, " + CaractereCite(t_, i_) + " trouvé");
         }
       }
@@ -550,19 +552,14 @@ class LecteurJson {
   }
 
  private:
-  void Blancs() {
-    while (i_ < t_.size() &&
-           (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\r' || t_[i_] == '\n')) {
-      ++i_;
-    }
-  }
-  LectureElements Faute(std::size_t decalage, std::string message) {
-    if (!erreur_.erreur) erreur_ = Fauter(positions_, decalage, std::move(message));
-    return erreur_;
-  }
-  bool Echouer(std::size_t decalage, std::string message) {
-    Faute(decalage, std::move(message));
-    return false;
+  // A key and its colon, blanks before the colon and after it skipped.
+  bool Cle(std::string& cle) {
+    if (i_ >= t_.size() || t_[i_] != '"') return Echouer(i_, "clé entre guillemets attendue");
+    if (!Chaine(cle)) return false;
+    Blancs();
+    if (!Prend(':')) return Echouer(i_, "« : » attendu après la clé");
+    Blancs();
+    return true;
   }
 
   // One element set: an object of keyword/value pairs.
@@ -571,32 +568,19 @@ class LecteurJson {
     Champs champs;
     ++i_;  // {
     Blancs();
-    if (i_ < t_.size() && t_[i_] == '}') {
-      ++i_;
-    } else {
+    if (!Prend('}')) {
       while (true) {
         Blancs();
         std::string cle;
-        if (i_ >= t_.size() || t_[i_] != '"') return Echouer(i_, "clé entre guillemets attendue");
-        if (!Chaine(cle)) return false;
-        Blancs();
-        if (i_ >= t_.size() || t_[i_] != ':') return Echouer(i_, "« : » attendu après la clé");
-        ++i_;
-        Blancs();
+        if (!Cle(cle)) return false;
         Valeur v;
         v.decalage = i_;
         bool simple = false;
         if (!ValeurJson(v.texte, simple, 0)) return false;
         if (simple) champs[Majuscules(cle)] = std::move(v);
         Blancs();
-        if (i_ < t_.size() && t_[i_] == ',') {
-          ++i_;
-          continue;
-        }
-        if (i_ < t_.size() && t_[i_] == '}') {
-          ++i_;
-          break;
-        }
+        if (Prend(',')) continue;
+        if (Prend('}')) break;
         return Echouer(i_, "« , » ou « } » attendu, " + CaractereCite(t_, i_) + " trouvé");
       }
     }
@@ -639,49 +623,27 @@ class LecteurJson {
       const char fin = c == '[' ? ']' : '}';
       ++i_;
       Blancs();
-      if (i_ < t_.size() && t_[i_] == fin) {
-        ++i_;
-        return true;
-      }
+      if (Prend(fin)) return true;
       while (true) {
         Blancs();
         std::string ignore;
         bool s = false;
-        if (c == '{') {
-          if (i_ >= t_.size() || t_[i_] != '"') return Echouer(i_, "clé entre guillemets attendue");
-          if (!Chaine(ignore)) return false;
-          Blancs();
-          if (i_ >= t_.size() || t_[i_] != ':') return Echouer(i_, "« : » attendu après la clé");
-          ++i_;
-          Blancs();
-        }
+        if (c == '{' && !Cle(ignore)) return false;
         if (!ValeurJson(ignore, s, profondeur + 1)) return false;
         Blancs();
-        if (i_ < t_.size() && t_[i_] == ',') {
-          ++i_;
-          continue;
-        }
-        if (i_ < t_.size() && t_[i_] == fin) {
-          ++i_;
-          return true;
-        }
+        if (Prend(',')) continue;
+        if (Prend(fin)) return true;
         return Echouer(i_, std::string("« , » ou « ") + fin + " » attendu");
       }
     }
     return Echouer(i_, "valeur JSON attendue, " + CaractereCite(t_, i_) + " trouvé");
   }
 
-  static int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
   bool Quatre(std::uint32_t& code) {
     if (i_ + 4 > t_.size()) return false;
     code = 0;
     for (int k = 0; k < 4; ++k) {
-      int v = Hex(t_[i_ + k]);
+      int v = Chiffre(t_[i_ + k], 16);
       if (v < 0) return false;
       code = code * 16 + static_cast<std::uint32_t>(v);
     }
@@ -737,12 +699,6 @@ class LecteurJson {
     ++i_;  // "
     return true;
   }
-
-  std::string_view t_;
-  Positions positions_;
-  std::size_t i_ = 0;
-  LectureElements lecture_;
-  LectureElements erreur_;
 };
 
 }  // namespace
