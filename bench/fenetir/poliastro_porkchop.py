@@ -16,45 +16,16 @@ Usage: bench/fenetir/poliastro_porkchop.py [--sans-poliastro]
 """
 import argparse
 import json
-import os
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-RACINE = Path(__file__).resolve().parents[2]
-BENCH = RACINE / "build" / "bench" / "bin" / "fenetir_bench"
-SYSTEME_PYTHON = "/usr/bin/python3"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from poliastro_commun import assure_bench, assure_poliastro, programme_bench  # noqa: E402
+
+BENCH = programme_bench("fenetir_bench")
 CELLULES = 60 * 60
-
-
-def assure_poliastro():
-    """Imports poliastro, from the system's Python or after installing it."""
-    try:
-        import poliastro  # noqa: F401
-        return
-    except ImportError:
-        pass
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEME_PYTHON) and \
-            os.path.exists(SYSTEME_PYTHON) and not os.environ.get("FENETIR_BENCH_REEXEC"):
-        # Debian's package lives in the system interpreter's dist-packages.
-        os.environ["FENETIR_BENCH_REEXEC"] = "1"
-        os.execv(SYSTEME_PYTHON, [SYSTEME_PYTHON, *sys.argv])
-    print("python3-poliastro manque : installation", file=sys.stderr)
-    commande = ["flock", "/tmp/apt.lock", "apt-get", "install", "-y", "python3-poliastro"]
-    if os.geteuid() != 0:
-        commande = ["sudo"] + commande
-    subprocess.run(commande, check=True)
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEME_PYTHON):
-        os.execv(SYSTEME_PYTHON, [SYSTEME_PYTHON, *sys.argv])
-
-
-def assure_bench():
-    if not (RACINE / "build" / "bench" / "build.ninja").exists():
-        subprocess.run(["cmake", "--preset", "bench"], cwd=RACINE, check=True,
-                       stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", "--preset", "bench", "--target", "fenetir_bench"],
-                   cwd=RACINE, check=True, stdout=subprocess.DEVNULL)
 
 
 def poliastro_60x60():
@@ -93,7 +64,7 @@ def main():
     options = parametres.parse_args()
     if not options.sans_poliastro:
         assure_poliastro()
-    assure_bench()
+    assure_bench("fenetir_bench")
 
     temps, minima = fenetir_bench()
     print("Grille Terre -> Mars 2005, 60 x 60 = 3600 cellules")

@@ -16,15 +16,15 @@ import argparse
 import csv
 import io
 import json
-import os
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-RACINE = Path(__file__).resolve().parents[2]
-BENCH = RACINE / "build" / "bench" / "bin" / "lambert_bench"
-SYSTEME_PYTHON = "/usr/bin/python3"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from poliastro_commun import assure_bench, assure_poliastro, programme_bench  # noqa: E402
+
+BENCH = programme_bench("lambert_bench")
 
 ENSEMBLES = {  # problem set -> benchmark of the suite
     "sans_revolution": "BM_IzzoZeroRevolution",
@@ -32,39 +32,6 @@ ENSEMBLES = {  # problem set -> benchmark of the suite
     "sans_transfert": "BM_IzzoNoTransfer",
     "pres_de_la_limite": "BM_IzzoNoTransferNearLimit",
 }
-
-
-def assure_poliastro():
-    """Imports poliastro, from the system's Python or after installing it."""
-    try:
-        import poliastro  # noqa: F401
-        return
-    except ImportError:
-        pass
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEME_PYTHON) and \
-            os.path.exists(SYSTEME_PYTHON) and not os.environ.get("POLIASTRO_BENCH_REEXEC"):
-        # Debian's package lives in the system interpreter's dist-packages.
-        os.environ["POLIASTRO_BENCH_REEXEC"] = "1"
-        os.execv(SYSTEME_PYTHON, [SYSTEME_PYTHON, *sys.argv])
-    print("python3-poliastro is missing: installing it", file=sys.stderr)
-    commande = ["flock", "/tmp/apt.lock", "apt-get", "install", "-y", "python3-poliastro"]
-    if os.geteuid() != 0:
-        commande = ["sudo"] + commande
-    subprocess.run(commande, check=True)
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEME_PYTHON):
-        os.execv(SYSTEME_PYTHON, [SYSTEME_PYTHON, *sys.argv])
-    import poliastro  # noqa: F401
-
-
-def assure_bench():
-    if BENCH.exists():
-        subprocess.run(["cmake", "--build", "--preset", "bench", "-j", "4", "--target",
-                        "lambert_bench"], cwd=RACINE, check=True, stdout=subprocess.DEVNULL)
-        return
-    subprocess.run(["cmake", "--preset", "bench"], cwd=RACINE, check=True,
-                   stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", "--preset", "bench", "-j", "4", "--target",
-                    "lambert_bench"], cwd=RACINE, check=True, stdout=subprocess.DEVNULL)
 
 
 def lit_problemes():
@@ -86,7 +53,7 @@ def main():
     import numpy as np
     from poliastro.core.iod import izzo
 
-    assure_bench()
+    assure_bench("lambert_bench")
     ensembles = lit_problemes()
 
     def arguments(ligne, basse):
