@@ -104,13 +104,13 @@ TEST(Vecteurs, ArcCosEtSesTolerances) {
   };
   for (const Cas& c : cas) {
     EXPECT_NEAR(ArcCos(c.x), c.attendu, 1e-15) << "x = " << c.x;
-    EXPECT_NEAR(ArcCosEtendu(c.x), c.etendu, 1e-15) << "x = " << c.x;
+    EXPECT_NEAR(ArcCos(c.x, Saveur::Etendue), c.etendu, 1e-15) << "x = " << c.x;
   }
   EXPECT_EQ(ArcCos(-1), Pi48);
   EXPECT_EQ(ArcCos(0), Pi48 / 2);
   EXPECT_EQ(ArcCos(0.9999995), 0);  // exactly, not the true arc cosine
   EXPECT_FALSE(std::isnan(ArcCos(NAN)));
-  EXPECT_FALSE(std::isnan(ArcCosEtendu(NAN)));
+  EXPECT_FALSE(std::isnan(ArcCos(NAN, Saveur::Etendue)));
 }
 
 TEST(Vecteurs, ArcCosSuitLaVraieFonctionHorsTolerances) {
