@@ -25,6 +25,7 @@ const LigneMenu LignesMenu[] = {
     {"½", "Satellite phasé de type Carvenne"},
     {"☀", "Satellite héliosynchrone en orbite circulaire de type Hélios"},
     {"✎", "Simulation personnelle"},
+    {"★", "Satellite réel"},
     {"✖", "Quitter"},
 };
 
@@ -141,6 +142,8 @@ void MenuPrincipal::choisirLigne(int ligne) {
     emit presetChoisi(ligne);
   else if (ligne == LigneSimulationPersonnelle)
     emit simulationPersonnelle();
+  else if (ligne == LigneSatelliteReel)
+    emit satelliteReel();
   else if (confirmerSortie()) {
     sortieConfirmee_ = true;
     emit quitter();

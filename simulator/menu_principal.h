@@ -11,13 +11,15 @@ class MenuPrincipal : public QWidget {
  public:
   // The rows, top to bottom: the six presets (0 to 5), then these two.
   static constexpr int LigneSimulationPersonnelle = 6;
-  static constexpr int LigneQuitter = 7;
+  static constexpr int LigneSatelliteReel = 7;
+  static constexpr int LigneQuitter = 8;
 
   MenuPrincipal(Dialogues& dialogues, QWidget* parent = nullptr);
 
  signals:
   void presetChoisi(int numero);  // 0 to 5
   void simulationPersonnelle();
+  void satelliteReel();
   void quitter();  // after the user confirmed
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "dialogues.h"
 #include "form_saisie.h"
+#include "form_satellite_reel.h"
 #include "menu_principal.h"
 #include "vue_trajectoires.h"
 
@@ -9,10 +10,15 @@ Orbiscope::Orbiscope(std::unique_ptr<BibliothequeTempo> tempo, Dialogues& dialog
     : tempo_(std::move(tempo)),
       menu_(std::make_unique<MenuPrincipal>(dialogues)),
       saisie_(std::make_unique<FormSaisie>(*tempo_, dialogues)),
+      satellite_(std::make_unique<FormSatelliteReel>(dialogues, FichierElementsExemple())),
       vue_(std::make_unique<VueTrajectoires>(dialogues)) {
   connect(menu_.get(), &MenuPrincipal::presetChoisi, this, &Orbiscope::montrerPreset);
   connect(menu_.get(), &MenuPrincipal::simulationPersonnelle, this, &Orbiscope::montrerSaisie);
   connect(menu_.get(), &MenuPrincipal::quitter, this, &Orbiscope::fin);
+  connect(menu_.get(), &MenuPrincipal::satelliteReel, this, &Orbiscope::montrerFormSatelliteReel);
+  connect(satellite_.get(), &FormSatelliteReel::traceDemandee, this,
+          &Orbiscope::montrerSatelliteReel);
+  connect(satellite_.get(), &FormSatelliteReel::retourMenu, this, &Orbiscope::montrerMenu);
   connect(saisie_.get(), &FormSaisie::simulationDemandee, this, &Orbiscope::montrerSimulation);
   connect(saisie_.get(), &FormSaisie::retourMenu, this, &Orbiscope::montrerMenu);
   connect(vue_.get(), &VueTrajectoires::simulationPersonnelle, this, &Orbiscope::montrerSaisie);
@@ -30,12 +36,32 @@ void Orbiscope::montrerSimulation(const Simulation& simulation) {
   vue_->montrer(simulation, CalculerTrace(simulation, *tempo_));
   menu_->hide();
   saisie_->hide();
+  satellite_->hide();
+  vue_->show();
+  vue_->raise();
+}
+
+void Orbiscope::montrerFormSatelliteReel() {
+  menu_->hide();
+  vue_->hide();
+  satellite_->show();
+  satellite_->raise();
+}
+
+void Orbiscope::montrerSatelliteReel(const DemandeSatelliteReel& demande) {
+  Simulation simulation;
+  TraceCalculee trace;
+  SimulationSatelliteReel(demande, simulation, trace);
+  vue_->montrer(simulation, trace);
+  menu_->hide();
+  satellite_->hide();
   vue_->show();
   vue_->raise();
 }
 
 void Orbiscope::montrerSaisie() {
   menu_->hide();
+  satellite_->hide();
   vue_->hide();
   saisie_->show();
   saisie_->raise();
@@ -43,6 +69,7 @@ void Orbiscope::montrerSaisie() {
 
 void Orbiscope::montrerMenu() {
   saisie_->hide();
+  satellite_->hide();
   vue_->hide();
   menu_->show();
   menu_->raise();

@@ -11,6 +11,8 @@
 
 class Dialogues;
 class FormSaisie;
+class FormSatelliteReel;
+struct DemandeSatelliteReel;
 class MenuPrincipal;
 class VueTrajectoires;
 
@@ -23,6 +25,7 @@ class Orbiscope : public QObject {
 
   MenuPrincipal* menu() const { return menu_.get(); }
   FormSaisie* saisie() const { return saisie_.get(); }
+  FormSatelliteReel* satelliteReel() const { return satellite_.get(); }
   VueTrajectoires* vue() const { return vue_.get(); }
 
  signals:
@@ -32,11 +35,14 @@ class Orbiscope : public QObject {
   void montrerPreset(int numero);
   void montrerSimulation(const Simulation& simulation);
   void montrerSaisie();
+  void montrerFormSatelliteReel();
+  void montrerSatelliteReel(const DemandeSatelliteReel& demande);
   void montrerMenu();
 
   std::unique_ptr<BibliothequeTempo> tempo_;
   std::unique_ptr<MenuPrincipal> menu_;
   std::unique_ptr<FormSaisie> saisie_;
+  std::unique_ptr<FormSatelliteReel> satellite_;
   std::unique_ptr<VueTrajectoires> vue_;
 };
 

@@ -37,6 +37,10 @@ struct TraceCalculee {
   double angleSideralDegres = 0;
   std::vector<PointTrace> points;
   QString erreur;
+  // A real satellite's: the epoch of its element set, and a warning that
+  // does not stop the drawing (the track far from that epoch, a decay).
+  QString epoque;
+  QString remarque;
 };
 
 extern const QString MessageInstantIncalculable;

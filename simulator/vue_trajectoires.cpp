@@ -154,6 +154,9 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   avertissement_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   avertissement_->setStyleSheet("color: #c00000; font-weight: bold;");
   avertissement_->hide();
+  // A real satellite's element set: its epoch, under the title.
+  epoque_ = Etiquette("", "epoque", this);
+  epoque_->hide();
 
   latitudeNord_ = Etiquette("", "incliplus", this);
   latitudeSud_ = Etiquette("", "Inclinaison", this);
@@ -195,6 +198,7 @@ VueTrajectoires::VueTrajectoires(Dialogues& dialogues, QWidget* parent)
   auto* colonne = new QVBoxLayout(this);
   colonne->addWidget(entete, 0, Qt::AlignHCenter);
   colonne->addWidget(titre_, 0, Qt::AlignHCenter);
+  colonne->addWidget(epoque_, 0, Qt::AlignHCenter);
   colonne->addLayout(carteEtElements, 1);
   colonne->addWidget(avertissement_);
   colonne->addWidget(ligne);
@@ -218,8 +222,11 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
       date ? QString("Jour J2000 : %1\nTemps sidéral : %2°")
                  .arg(TexteArrondi(trace.joursJ2000, 5), TexteArrondi(trace.angleSideralDegres, 4))
            : QString("Jour J2000 : inconnu\nTemps sidéral : inconnu"));
-  avertissement_->setText(trace.erreur);
-  avertissement_->setVisible(!date);
+  const QString avertissement = date ? trace.remarque : trace.erreur;
+  avertissement_->setText(avertissement);
+  avertissement_->setVisible(!avertissement.isEmpty());
+  epoque_->setText(trace.epoque);
+  epoque_->setVisible(!trace.epoque.isEmpty());
   const double bande = LatitudeMaximale(el.i);
   latitudeNord_->setText(TexteArrondi(bande, 1) + "°");
   latitudeSud_->setText(TexteArrondi(-bande, 1) + "°");

@@ -63,6 +63,7 @@ class VueTrajectoires : public QWidget {
   QLabel* latitudeSud_;
   QLabel* compteur_;
   QLabel* avertissement_;
+  QLabel* epoque_;
   QPushButton* arret_;
   QPushButton* enregistrer_;
   double tempsAnime_ = 0;

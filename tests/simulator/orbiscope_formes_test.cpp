@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const LegendesMenu[8] = {
+const char* const LegendesMenu[9] = {
     "Satellite classique, orbite basse à défilement (type navette US)",
     "Satellite géosynchrone non équatorial en orbite circulaire",
     "Satellite géosynchrone non équatorial en orbite elliptique fortement inclinée",
@@ -34,6 +34,7 @@ const char* const LegendesMenu[8] = {
     "Satellite phasé de type Carvenne",
     "Satellite héliosynchrone en orbite circulaire de type Hélios",
     "Simulation personnelle",
+    "Satellite réel",
     "Quitter",
 };
 
@@ -64,11 +65,11 @@ class FormesTest : public QObject {
   }
   void cleanup() { orbiscope.reset(); }
 
-  void menuHasEightRowsWithSymbolsAndCaptions() {
+  void menuHasNineRowsWithSymbolsAndCaptions() {
     QVERIFY(orbiscope->menu()->isVisible());
     QCOMPARE(orbiscope->menu()->objectName(), QString("menu_principal"));
-    QCOMPARE(orbiscope->menu()->findChildren<QPushButton*>("bouton").size(), 8);
-    for (int k = 0; k < 8; ++k) {
+    QCOMPARE(orbiscope->menu()->findChildren<QPushButton*>("bouton").size(), 9);
+    for (int k = 0; k < 9; ++k) {
       QCOMPARE(Controle<QLabel>(orbiscope->menu(), "Etiquette1", k)->text(),
                QString(LegendesMenu[k]));
       // Each symbol must exist in the button's font, not show as a blank box.
@@ -86,7 +87,7 @@ class FormesTest : public QObject {
   // and size, each covers at least half as much as the median symbol.
   void menuSymbolsAreAllVisible() {
     std::vector<double> encres;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 9; ++k) {
       QPushButton* bouton = ligneMenu(k);
       QImage image(bouton->size(), QImage::Format_RGB32);
       image.fill(Qt::white);
@@ -102,8 +103,8 @@ class FormesTest : public QObject {
     }
     std::vector<double> triees = encres;
     std::sort(triees.begin(), triees.end());
-    const double mediane = (triees[3] + triees[4]) / 2;
-    for (int k = 0; k < 8; ++k)
+    const double mediane = triees[4];
+    for (int k = 0; k < 9; ++k)
       QVERIFY2(encres[k] >= mediane / 2,
                qPrintable(
                    QString("%1: %2 of %3").arg(ligneMenu(k)->text()).arg(encres[k]).arg(mediane)));

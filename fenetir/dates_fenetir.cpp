@@ -1,0 +1,89 @@
+#include "dates_fenetir.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "date_calendaire.h"
+#include "dates.h"
+
+namespace orbitale {
+namespace {
+
+bool Jour(double joursJ2000, DateCalendaire& d) {
+  // A grid date is 0 h of its day; a hair below it must not fall back to the
+  // day before.
+  const auto date = DateDepuisJours(std::floor(joursJ2000 - 0.5 + 1e-6) + 0.5);
+  if (!date) return false;
+  d = *date;
+  return true;
+}
+
+}  // namespace
+
+bool LitDate(std::string_view texte, double& joursJ2000) {
+  if (texte.size() != 8) return false;
+  for (char c : texte)
+    if (c < '0' || c > '9') return false;
+  const auto nombre = [&](std::size_t debut, std::size_t n) {
+    int v = 0;
+    for (std::size_t k = debut; k < debut + n; ++k) v = 10 * v + (texte[k] - '0');
+    return v;
+  };
+  const int jour = nombre(0, 2), mois = nombre(2, 2), annee = nombre(4, 4);
+  static constexpr int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (annee < PremiereAnneeFenetir || annee > DerniereAnneeFenetir || mois < 1 || mois > 12)
+    return false;
+  const int longueur = longueurs[mois - 1] + (mois == 2 && annee % 4 == 0 ? 1 : 0);
+  if (jour < 1 || jour > longueur) return false;
+  joursJ2000 = JourJ2000(texte, "000000");
+  return true;
+}
+
+std::string TexteDate(double joursJ2000) {
+  DateCalendaire d;
+  if (!Jour(joursJ2000, d)) return {};
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d%02d%04d", d.jour, d.mois, d.annee);
+  return texte;
+}
+
+void TextesDateHeure(double joursJ2000, std::string& date, std::string& heure) {
+  // Seconds since 0 h of the day, rounded; 86400 is 0 h of the next day.
+  double jour = std::floor(joursJ2000 - 0.5) + 0.5;
+  int secondes =
+      static_cast<int>(std::clamp(std::round((joursJ2000 - jour) * 86400), 0.0, 86400.0));
+  if (secondes >= 86400) {
+    jour += 1;
+    secondes -= 86400;
+  }
+  date = TexteDate(jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d%02d%02d", secondes / 3600 % 100, secondes / 60 % 60,
+                secondes % 60);
+  heure = date.empty() ? std::string() : std::string(texte);
+}
+
+std::string DateLisible(double joursJ2000) {
+  DateCalendaire d;
+  if (!Jour(joursJ2000, d)) return {};
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
+  return texte;
+}
+
+double PremierDuMois(int annee, int mois) {
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "01%02d%04d", mois, annee);
+  return JourJ2000(texte, "000000");
+}
+
+bool MoisAnnee(double joursJ2000, int& mois, int& annee) {
+  DateCalendaire d;
+  if (!Jour(joursJ2000, d)) return false;
+  mois = d.mois;
+  annee = d.annee;
+  return true;
+}
+
+}  // namespace orbitale

@@ -1,0 +1,463 @@
+#include "fenetre.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+#include <fstream>
+
+#include "cas_de_vol.h"
+#include "constantes.h"
+#include "dates_fenetir.h"
+#include "modele_suite.h"
+#include "planetes.h"
+#include "sorties.h"
+
+namespace orbitale {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString N(double x, int d) { return Q(Nombre(x, d)); }
+
+QString Vecteur(const Vecteur3& v, int d) {
+  return "(" + N(v[1], d) + " ; " + N(v[2], d) + " ; " + N(v[3], d) + ")";
+}
+
+// The words of vorandel's flight cases.
+QString DescriptionCas(int cas) {
+  static const char* const textes[13] = {"",
+                                         "montée, sans passage aux apsides",
+                                         "montée, passage au périhélie",
+                                         "montée, passage à l'aphélie",
+                                         "montée, passage au périhélie",
+                                         "montée, passage au périhélie puis à l'aphélie",
+                                         "montée, passage à l'aphélie",
+                                         "descente, passage au périhélie",
+                                         "descente, sans passage aux apsides",
+                                         "descente, passage à l'aphélie",
+                                         "descente, passage à l'aphélie",
+                                         "descente, passage à l'aphélie puis au périhélie",
+                                         "descente, passage au périhélie"};
+  return cas >= 1 && cas <= 12 ? QString::fromUtf8(textes[cas]) : QString();
+}
+
+QLineEdit* ChampDate(const char* nom, const char* valeur, QWidget* parent) {
+  auto* champ = new QLineEdit(QString::fromLatin1(valeur), parent);
+  champ->setObjectName(nom);
+  champ->setMaxLength(8);
+  champ->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), champ));
+  champ->setPlaceholderText("JJMMAAAA");
+  return champ;
+}
+
+}  // namespace
+
+FenetreFenetir::FenetreFenetir(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QString::fromUtf8("fenetir — fenêtres de tir entre deux planètes"));
+  auto* centre = new QWidget(this);
+  setCentralWidget(centre);
+
+  // The request.
+  auto* demande = new QGroupBox(QString::fromUtf8("Demande"), centre);
+  auto* formulaire = new QFormLayout(demande);
+  planeteDepart_ = new QComboBox(demande);
+  planeteArrivee_ = new QComboBox(demande);
+  for (std::string_view nom : NomsPlanetes) {
+    planeteDepart_->addItem(QString::fromUtf8(nom.data(), static_cast<int>(nom.size())));
+    planeteArrivee_->addItem(QString::fromUtf8(nom.data(), static_cast<int>(nom.size())));
+  }
+  planeteDepart_->setObjectName("planeteDepart");
+  planeteArrivee_->setObjectName("planeteArrivee");
+  planeteDepart_->setCurrentIndex(2);
+  planeteArrivee_->setCurrentIndex(3);
+  departDu_ = ChampDate("departDu", "30042005", demande);
+  departAu_ = ChampDate("departAu", "07102005", demande);
+  arriveeDu_ = ChampDate("arriveeDu", "16112005", demande);
+  arriveeAu_ = ChampDate("arriveeAu", "21122006", demande);
+  pas_ = new QSpinBox(demande);
+  pas_->setObjectName("pas");
+  pas_->setRange(1, 3650);
+  pas_->setValue(1);
+  pas_->setSuffix(" j");
+  grandeur_ = new QComboBox(demande);
+  grandeur_->setObjectName("grandeur");
+  for (Grandeur g : {Grandeur::C3, Grandeur::VinfArrivee, Grandeur::Total})
+    grandeur_->addItem(NomGrandeur(g) + " (" + UniteGrandeur(g) + ")");
+  revolutions_ = new QSpinBox(demande);
+  revolutions_->setObjectName("revolutions");
+  revolutions_->setRange(0, RevolutionsMaximalesFenetir);
+  formulaire->addRow(QString::fromUtf8("Planète de départ"), planeteDepart_);
+  formulaire->addRow(QString::fromUtf8("Planète d'arrivée"), planeteArrivee_);
+  formulaire->addRow(QString::fromUtf8("Départ du"), departDu_);
+  formulaire->addRow(QString::fromUtf8("au"), departAu_);
+  formulaire->addRow(QString::fromUtf8("Arrivée du"), arriveeDu_);
+  formulaire->addRow(QString::fromUtf8("au"), arriveeAu_);
+  formulaire->addRow(QString::fromUtf8("Pas de la grille"), pas_);
+  formulaire->addRow(QString::fromUtf8("Grandeur"), grandeur_);
+  formulaire->addRow(QString::fromUtf8("Révolutions"), revolutions_);
+
+  calculer_ = new QPushButton(QString::fromUtf8("Calculer"), demande);
+  calculer_->setObjectName("calculer");
+  calculer_->setDefault(true);
+  annuler_ = new QPushButton(QString::fromUtf8("Annuler"), demande);
+  annuler_->setObjectName("annuler");
+  annuler_->setEnabled(false);
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(calculer_);
+  boutons->addWidget(annuler_);
+  formulaire->addRow(boutons);
+  progression_ = new QProgressBar(demande);
+  progression_->setObjectName("progression");
+  progression_->setRange(0, 100);
+  progression_->setValue(0);
+  formulaire->addRow(progression_);
+  message_ = new QLabel(demande);
+  message_->setObjectName("message");
+  message_->setWordWrap(true);
+  formulaire->addRow(message_);
+  exporterCsv_ = new QPushButton(QString::fromUtf8("Exporter la grille (CSV)…"), demande);
+  exporterCsv_->setObjectName("exporterCsv");
+  exporterPng_ = new QPushButton(QString::fromUtf8("Exporter le diagramme (PNG)…"), demande);
+  exporterPng_->setObjectName("exporterPng");
+  exporterCsv_->setEnabled(false);
+  exporterPng_->setEnabled(false);
+  formulaire->addRow(exporterCsv_);
+  formulaire->addRow(exporterPng_);
+
+  // The chart and its read-out.
+  graphique_ = new GraphiqueFenetre(centre);
+  graphique_->setObjectName("graphique");
+  lecture_ = new QLabel(centre);
+  lecture_->setObjectName("lecture");
+  lecture_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lecture_->setMinimumHeight(lecture_->fontMetrics().height() * 2 + 4);
+  lecture_->setWordWrap(true);
+
+  // The details and the best windows.
+  details_ = new QPlainTextEdit(centre);
+  details_->setObjectName("details");
+  details_->setReadOnly(true);
+  details_->setPlaceholderText(
+      QString::fromUtf8("Cliquez une cellule du diagramme pour voir son transfert."));
+  details_->setMinimumWidth(340);
+  details_->setMaximumWidth(420);
+  meilleures_ = new QTableWidget(6, 9, centre);
+  meilleures_->setObjectName("meilleures");
+  meilleures_->setHorizontalHeaderLabels(
+      {QString::fromUtf8("Critère"), "Type", QString::fromUtf8("Départ"),
+       QString::fromUtf8("Arrivée"), QString::fromUtf8("Durée (j)"),
+       QString::fromUtf8("C3 (km²/s²)"), QString::fromUtf8("v∞ dép. (km/s)"),
+       QString::fromUtf8("v∞ arr. (km/s)"), QString::fromUtf8("Décl. (°)")});
+  meilleures_->verticalHeader()->hide();
+  meilleures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  meilleures_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  meilleures_->setSelectionMode(QAbstractItemView::SingleSelection);
+  meilleures_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  auto* gauche = new QVBoxLayout;
+  gauche->addWidget(demande);
+  gauche->addStretch(1);
+  auto* milieu = new QVBoxLayout;
+  milieu->addWidget(graphique_, 1);
+  milieu->addWidget(lecture_);
+  auto* haut = new QHBoxLayout;
+  haut->addLayout(gauche);
+  haut->addLayout(milieu, 1);
+  haut->addWidget(details_);
+  auto* tout = new QVBoxLayout(centre);
+  tout->addLayout(haut, 1);
+  tout->addWidget(new QLabel(QString::fromUtf8("Meilleures fenêtres (cliquez une ligne pour la "
+                                               "montrer)"),
+                             centre));
+  tout->addWidget(meilleures_);
+  meilleures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  meilleures_->setFixedHeight(meilleures_->horizontalHeader()->sizeHint().height() +
+                              6 * meilleures_->verticalHeader()->defaultSectionSize() +
+                              2 * meilleures_->frameWidth() + 2);
+
+  connect(calculer_, &QPushButton::clicked, this, [this] { calcule(); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { annulation_ = true; });
+  connect(&surveillant_, &QFutureWatcher<ResultatCalcul>::finished, this, &FenetreFenetir::termine);
+  connect(grandeur_, &QComboBox::currentIndexChanged, this, [this] { montreScene(); });
+  connect(graphique_, &GraphiqueFenetre::survole, this, &FenetreFenetir::survol);
+  connect(graphique_, &GraphiqueFenetre::quitte, this, [this] { lecture_->clear(); });
+  connect(graphique_, &GraphiqueFenetre::clique, this, [this](int i, int j) {
+    choisitCellule(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
+  });
+  connect(meilleures_, &QTableWidget::cellClicked, this, [this](int ligne, int) {
+    QTableWidgetItem* item = meilleures_->item(ligne, 0);
+    if (!item || !item->data(Qt::UserRole).isValid()) return;
+    const QPoint p = item->data(Qt::UserRole).toPoint();
+    choisitCellule(static_cast<std::size_t>(p.x()), static_cast<std::size_t>(p.y()));
+  });
+  connect(exporterCsv_, &QPushButton::clicked, this, &FenetreFenetir::dialogueCsv);
+  connect(exporterPng_, &QPushButton::clicked, this, &FenetreFenetir::dialoguePng);
+  resize(1500, 900);
+}
+
+FenetreFenetir::~FenetreFenetir() {
+  annulation_ = true;
+  surveillant_.waitForFinished();
+}
+
+bool FenetreFenetir::calculEnCours() const { return surveillant_.isRunning(); }
+
+bool FenetreFenetir::calcule() {
+  if (calculEnCours()) return false;
+  DemandeFenetre d;
+  d.planeteDepart = planeteDepart_->currentText().toStdString();
+  d.planeteArrivee = planeteArrivee_->currentText().toStdString();
+  d.departDu = departDu_->text().toStdString();
+  d.departAu = departAu_->text().toStdString();
+  d.arriveeDu = arriveeDu_->text().toStdString();
+  d.arriveeAu = arriveeAu_->text().toStdString();
+  d.pas = pas_->value();
+  d.revolutions = revolutions_->value();
+  if (std::string erreur = VerifieDemande(d, planCalcul_); !erreur.empty()) {
+    message_->setText(Q(erreur));
+    return false;
+  }
+  message_->setText(QString::fromUtf8("Calcul de %1 x %2 cellules…")
+                        .arg(planCalcul_.joursDepart.size())
+                        .arg(planCalcul_.joursArrivee.size()));
+  annulation_ = false;
+  progression_->setValue(0);
+  etatCalcul(true);
+  const PlanFenetre plan = planCalcul_;
+  auto annonce = [this](std::size_t faites, std::size_t total) {
+    const int pourcent = total ? static_cast<int>(100 * faites / total) : 100;
+    QMetaObject::invokeMethod(
+        progression_, [this, pourcent] { progression_->setValue(pourcent); }, Qt::QueuedConnection);
+  };
+  const Grandeur grandeur = static_cast<Grandeur>(grandeur_->currentIndex());
+  surveillant_.setFuture(QtConcurrent::run([plan, annonce, grandeur, this] {
+    ResultatCalcul r;
+    r.grille = std::make_shared<const GrilleFenetre>(CalculeFenetre(plan, annonce, &annulation_));
+    if (r.grille->complete) r.scene = PrepareScene(r.grille, grandeur, Titre(plan, grandeur));
+    return r;
+  }));
+  return true;
+}
+
+void FenetreFenetir::etatCalcul(bool enCours) {
+  calculer_->setEnabled(!enCours);
+  annuler_->setEnabled(enCours);
+  const bool grille = !enCours && grille_;
+  exporterCsv_->setEnabled(grille);
+  exporterPng_->setEnabled(grille);
+}
+
+void FenetreFenetir::termine() {
+  ResultatCalcul r = surveillant_.result();
+  if (!r.grille || !r.grille->complete) {
+    message_->setText(QString::fromUtf8("Calcul annulé : le diagramme précédent reste affiché."));
+    progression_->setValue(0);
+  } else {
+    grille_ = r.grille;
+    planGrille_ = planCalcul_;
+    std::size_t transferts = 0;
+    for (const CelluleFenetre& c : grille_->cellules) transferts += c.valide();
+    message_->setText(QString::fromUtf8("%1 x %2 cellules, %3 transferts.")
+                          .arg(grille_->colonnes())
+                          .arg(grille_->lignes())
+                          .arg(transferts));
+    progression_->setValue(100);
+    details_->clear();
+    if (r.scene.grandeur == static_cast<Grandeur>(grandeur_->currentIndex()))
+      graphique_->setScene(std::move(r.scene));
+    else
+      montreScene();  // the quantity was changed during the computation
+    remplitMeilleures();
+  }
+  etatCalcul(false);
+  emit calculTermine();
+}
+
+QString FenetreFenetir::Titre(const PlanFenetre& plan, Grandeur grandeur) {
+  return Q(NomPlanete(plan.depart)) + QString::fromUtf8(" → ") + Q(NomPlanete(plan.arrivee)) +
+         " : " + NomGrandeur(grandeur) + " (" + UniteGrandeur(grandeur) + ")" +
+         (plan.revolutions > 0 ? QString::fromUtf8(", %1 révolution(s)").arg(plan.revolutions)
+                               : QString());
+}
+
+void FenetreFenetir::montreScene() {
+  if (!grille_) return;
+  const Grandeur g = static_cast<Grandeur>(grandeur_->currentIndex());
+  graphique_->setScene(PrepareScene(grille_, g, Titre(planGrille_, g)));
+}
+
+void FenetreFenetir::remplitMeilleures() {
+  const MeilleuresFenetres m = graphique_->scene().meilleures;
+  struct Ligne {
+    const char* critere;
+    const MeilleureCellule* cellules;
+  } lignes[] = {
+      {"C3 minimal", m.c3}, {"v∞ arrivée minimale", m.vinfArrivee}, {"Total minimal", m.total}};
+  int r = 0;
+  for (const Ligne& ligne : lignes)
+    for (int t = 0; t < 2; ++t, ++r) {
+      const MeilleureCellule& b = ligne.cellules[t];
+      QStringList textes{QString::fromUtf8(ligne.critere), t == 0 ? "I" : "II"};
+      if (b.trouvee) {
+        const double dep = grille_->joursDepart[b.depart], arr = grille_->joursArrivee[b.arrivee];
+        textes << Q(TexteDate(dep)) << Q(TexteDate(arr)) << N(arr - dep, 0) << N(b.cellule.c3, 3)
+               << N(b.cellule.vinfDepart, 3) << N(b.cellule.vinfArrivee, 3)
+               << N(b.cellule.declinaison, 2);
+      } else {
+        textes << QString::fromUtf8("aucun") << ""
+               << ""
+               << ""
+               << ""
+               << ""
+               << "";
+      }
+      for (int k = 0; k < textes.size(); ++k) {
+        auto* item = new QTableWidgetItem(textes[k]);
+        if (k >= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (k == 0 && b.trouvee)
+          item->setData(Qt::UserRole,
+                        QPoint(static_cast<int>(b.depart), static_cast<int>(b.arrivee)));
+        meilleures_->setItem(r, k, item);
+      }
+    }
+}
+
+QString FenetreFenetir::lecture(std::size_t i, std::size_t j) const {
+  if (!grille_ || i >= grille_->colonnes() || j >= grille_->lignes()) return {};
+  const double dep = grille_->joursDepart[i], arr = grille_->joursArrivee[j];
+  const CelluleFenetre& c = grille_->cellule(i, j);
+  QString t = QString::fromUtf8("Départ %1, arrivée %2, durée %3 j")
+                  .arg(Q(DateLisible(dep)), Q(DateLisible(arr)), N(arr - dep, 0));
+  switch (c.etat) {
+    case EtatCellule::Transfert:
+      return t + QString::fromUtf8(
+                     ", type %1\nC3 = %2 km²/s², v∞ départ = %3 km/s, v∞ arrivée = "
+                     "%4 km/s, déclinaison de l'asymptote de départ = %5°")
+                     .arg(c.type == TypeTransfert::I ? "I" : "II", N(c.c3, 3), N(c.vinfDepart, 3),
+                          N(c.vinfArrivee, 3), N(c.declinaison, 2));
+    case EtatCellule::DureeNulle:
+      return t + QString::fromUtf8("\nL'arrivée n'est pas après le départ.");
+    case EtatCellule::PasDeSolution:
+      return t + QString::fromUtf8("\nAucun transfert avec ce nombre de révolutions.");
+    case EtatCellule::Crete:
+      return t + QString::fromUtf8("\nCrête de 180° : le plan du transfert est mal défini.");
+  }
+  return t;
+}
+
+QString FenetreFenetir::details(std::size_t i, std::size_t j) const {
+  if (!grille_ || i >= grille_->colonnes() || j >= grille_->lignes()) return {};
+  const TransfertCellule t = TransfertDeCellule(planGrille_, i, j);
+  const CelluleFenetre& c = t.cellule;
+  const double dep = grille_->joursDepart[i], arr = grille_->joursArrivee[j];
+  QString s;
+  s += QString::fromUtf8("Départ : %1 le %2\nArrivée : %3 le %4\n")
+           .arg(Q(NomPlanete(planGrille_.depart)), Q(DateLisible(dep)),
+                Q(NomPlanete(planGrille_.arrivee)), Q(DateLisible(arr)));
+  s += QString::fromUtf8("Pour vorandel : date de départ %1, date d'arrivée %2, heures 000000\n")
+           .arg(Q(TexteDate(dep)), Q(TexteDate(arr)));
+  s += QString::fromUtf8("Durée du vol : %1 jours\n").arg(N(t.dureeJours, 0));
+  if (c.etat != EtatCellule::Transfert) {
+    s += "\n" + lecture(i, j).section('\n', 1);
+    return s;
+  }
+  s += QString::fromUtf8("Type %1, %2 révolution(s) complète(s), angle balayé %3°\n")
+           .arg(c.type == TypeTransfert::I ? "I" : "II")
+           .arg(t.revolutions)
+           .arg(N(t.angleTransfert, 3));
+  const EtatDate a = EtatsPlanete(planGrille_.depart, dep);
+  const EtatDate b = EtatsPlanete(planGrille_.arrivee, arr);
+  const int cas = t.revolutions == 0 ? CasDeVol(a.r, b.r, t.vDepart, MuSoleilTransfert) : 0;
+  if (cas > 0)
+    s += QString::fromUtf8("Cas de vol n° %1 de vorandel : %2\n").arg(cas).arg(DescriptionCas(cas));
+  else
+    s += QString::fromUtf8("Hors des douze cas de vol de vorandel (%1)\n")
+             .arg(t.revolutions > 0 ? QString::fromUtf8("plusieurs révolutions")
+                                    : QString::fromUtf8("orbite non elliptique"));
+  s += QString::fromUtf8("\nC3 au départ : %1 km²/s²\n").arg(N(c.c3, 3));
+  s += QString::fromUtf8("v∞ au départ : %1 km/s %2\n")
+           .arg(N(c.vinfDepart, 3), Vecteur(t.vinfDepart, 3));
+  s += QString::fromUtf8("v∞ à l'arrivée : %1 km/s %2\n")
+           .arg(N(c.vinfArrivee, 3), Vecteur(t.vinfArrivee, 3));
+  s += QString::fromUtf8("Déclinaison de l'asymptote de départ : %1° (équateur de %2)\n")
+           .arg(N(c.declinaison, 2), Q(NomPlanete(planGrille_.depart)));
+  s += QString::fromUtf8("\nVitesse de tir au départ : %1 km/s\n").arg(Vecteur(t.vDepart, 3));
+  s += QString::fromUtf8("Vitesse à l'arrivée : %1 km/s\n").arg(Vecteur(t.vArrivee, 3));
+  s += QString::fromUtf8("(repère héliocentrique écliptique du modèle des planètes)\n");
+
+  const ParametresOrbitaux e = ElementsTransfert(a.r, t.vDepart, dep);
+  s += QString::fromUtf8("\nOrbite de transfert :\n");
+  if (e.e < 1 && e.a > 0) {
+    s += QString::fromUtf8("  demi-grand axe : %1 e6 km (%2 UA)\n")
+             .arg(N(e.a / 1e6, 3), N(e.a / 149597870.7, 4));
+    s += QString::fromUtf8("  excentricité : %1\n").arg(N(e.e, 5));
+    s += QString::fromUtf8("  périhélie : %1 e6 km, aphélie : %2 e6 km\n")
+             .arg(N((1 - e.e) * e.a / 1e6, 3), N((1 + e.e) * e.a / 1e6, 3));
+  } else {
+    s += QString::fromUtf8("  hyperbolique : excentricité %1\n").arg(N(e.e, 5));
+  }
+  s += QString::fromUtf8("  inclinaison sur l'écliptique : %1°\n").arg(N(e.i * DegresParRadian, 4));
+  s += QString::fromUtf8("  argument du périhélie : %1°\n").arg(N(e.w * DegresParRadian, 2));
+  s += QString::fromUtf8("  longitude du nœud ascendant : %1°\n").arg(N(e.W * DegresParRadian, 2));
+  if (e.e < 1 && e.a > 0)
+    s += QString::fromUtf8("  anomalie excentrique au départ : %1°\n")
+             .arg(N(e.fi * DegresParRadian, 2));
+  return s;
+}
+
+void FenetreFenetir::survol(int i, int j) {
+  lecture_->setText(lecture(static_cast<std::size_t>(i), static_cast<std::size_t>(j)));
+}
+
+void FenetreFenetir::choisitCellule(std::size_t i, std::size_t j) {
+  if (!grille_ || i >= grille_->colonnes() || j >= grille_->lignes()) return;
+  details_->setPlainText(details(i, j));
+  graphique_->choisit(Noeud{i, j});
+}
+
+bool FenetreFenetir::exporteCsv(const QString& fichier) {
+  if (!grille_) return false;
+  std::ofstream sortie(fichier.toStdString(), std::ios::binary);
+  if (sortie) EcritCsv(sortie, *grille_);
+  sortie.close();
+  const bool ok = static_cast<bool>(sortie);
+  message_->setText(ok ? QString::fromUtf8("Grille écrite dans %1").arg(fichier)
+                       : QString::fromUtf8("Impossible d'écrire %1").arg(fichier));
+  return ok;
+}
+
+bool FenetreFenetir::exportePng(const QString& fichier) {
+  if (!grille_) return false;
+  const bool ok = ImageScene(graphique_->scene(), QSize(1400, 1000)).save(fichier, "PNG");
+  message_->setText(ok ? QString::fromUtf8("Diagramme écrit dans %1").arg(fichier)
+                       : QString::fromUtf8("Impossible d'écrire %1").arg(fichier));
+  return ok;
+}
+
+void FenetreFenetir::dialogueCsv() {
+  const QString f = QFileDialog::getSaveFileName(this, QString::fromUtf8("Exporter la grille"),
+                                                 "fenetir.csv", "CSV (*.csv)");
+  if (!f.isEmpty()) exporteCsv(f);
+}
+
+void FenetreFenetir::dialoguePng() {
+  const QString f = QFileDialog::getSaveFileName(this, QString::fromUtf8("Exporter le diagramme"),
+                                                 "fenetir.png", "PNG (*.png)");
+  if (!f.isEmpty()) exportePng(f);
+}
+
+}  // namespace orbitale

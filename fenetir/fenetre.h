@@ -1,0 +1,93 @@
+// fenetir's window: the request on the left, the porkchop chart in the
+// middle, the read-out of the cell under the mouse, the details of the cell
+// clicked and the best-windows table; the grid is computed on other threads
+// with a progress bar and a cancel button.
+//
+// Object names, for the tests: planeteDepart, planeteArrivee, departDu,
+// departAu, arriveeDu, arriveeAu, pas, grandeur, revolutions, calculer,
+// annuler, progression, message, graphique, lecture, details, meilleures,
+// exporterCsv, exporterPng.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "demande.h"
+#include "fenetre_tir.h"
+#include "graphique.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace orbitale {
+
+// What the computation hands back to the window: the grid and its chart for
+// the quantity chosen when it started (drawn off the window's thread too).
+struct ResultatCalcul {
+  std::shared_ptr<const GrilleFenetre> grille;
+  SceneFenetre scene;
+};
+
+class FenetreFenetir : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit FenetreFenetir(QWidget* parent = nullptr);
+  ~FenetreFenetir() override;
+
+  // Starts the computation of the request in the fields; false (and the
+  // reason in the message line) when the request is refused.
+  bool calcule();
+  bool calculEnCours() const;
+  // The grid shown (null before the first computation).
+  std::shared_ptr<const GrilleFenetre> grille() const { return grille_; }
+  const PlanFenetre& plan() const { return planGrille_; }
+
+  // Text of the read-out and of the details for a cell (column, row).
+  QString lecture(std::size_t depart, std::size_t arrivee) const;
+  QString details(std::size_t depart, std::size_t arrivee) const;
+  // Shows the details of a cell and marks it on the chart.
+  void choisitCellule(std::size_t depart, std::size_t arrivee);
+
+  bool exporteCsv(const QString& fichier);
+  bool exportePng(const QString& fichier);
+
+ signals:
+  void calculTermine();  // the grid is shown, or the computation was cancelled
+
+ private:
+  void termine();
+  void montreScene();
+  void remplitMeilleures();
+  void survol(int depart, int arrivee);
+  void dialogueCsv();
+  void dialoguePng();
+  void etatCalcul(bool enCours);
+  static QString Titre(const PlanFenetre& plan, Grandeur grandeur);
+
+  QComboBox *planeteDepart_, *planeteArrivee_, *grandeur_;
+  QLineEdit *departDu_, *departAu_, *arriveeDu_, *arriveeAu_;
+  QSpinBox *pas_, *revolutions_;
+  QPushButton *calculer_, *annuler_, *exporterCsv_, *exporterPng_;
+  QProgressBar* progression_;
+  QLabel *message_, *lecture_;
+  GraphiqueFenetre* graphique_;
+  QPlainTextEdit* details_;
+  QTableWidget* meilleures_;
+
+  PlanFenetre planCalcul_;  // the request being computed
+  PlanFenetre planGrille_;  // the request of the grid shown
+  std::shared_ptr<const GrilleFenetre> grille_;
+  std::atomic<bool> annulation_{false};
+  QFutureWatcher<ResultatCalcul> surveillant_;
+};
+
+}  // namespace orbitale

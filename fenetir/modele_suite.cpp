@@ -1,0 +1,29 @@
+// fenetir's calls into the planet model and the orbit routines, with their
+// warning lines dropped.
+#include "modele_suite.h"
+
+#include "dates_fenetir.h"
+#include "messages.h"
+#include "planetes.h"
+
+namespace orbitale {
+
+EtatDate EtatsPlanete(int numero, double joursJ2000) {
+  EtatDate etat;
+  etat.joursJ2000 = joursJ2000;
+  if (const auto p = EtatPlaneteAuJour(numero, joursJ2000, MuSoleilTransfert)) {
+    etat.r = p->r;
+    etat.v = p->v;
+  }
+  etat.pole = PoleEquateur(numero, joursJ2000);
+  return etat;
+}
+
+ParametresOrbitaux ElementsTransfert(const Vecteur3& r, const Vecteur3& v, double joursJ2000) {
+  MessagesIgnores muets;
+  std::string date, heure;
+  TextesDateHeure(joursJ2000, date, heure);
+  return ParametresDepuisRV(muets, r, v, date, heure, MuSoleilTransfert);
+}
+
+}  // namespace orbitale

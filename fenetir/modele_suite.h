@@ -1,0 +1,27 @@
+// The suite's planet model and orbit routines as fenetir calls them: with
+// nothing printed, on J2000 days. The only place where fenetir reaches the
+// planet model. The Sun's gravitational parameter is vorandel's
+// (MuSoleilTransfert) throughout, for the planets' velocities as for the
+// transfers, so that a cell agrees with vorandel for the same dates.
+#pragma once
+
+#include <string>
+
+#include "constantes.h"
+#include "fenetre_tir.h"
+#include "parametres_orbitaux.h"
+
+namespace orbitale {
+
+// The state of planet `numero` (1 Mercure .. 8 Neptune, the order of
+// NomsPlanetes) at the J2000 day `joursJ2000` (1901-2099), from the planet
+// model as vorandel evaluates it; the pole of the planet's equator comes
+// with it (PoleEquateur).
+EtatDate EtatsPlanete(int numero, double joursJ2000);
+
+// Orbital elements of the heliocentric orbit through r (km) with velocity v
+// (km/s) at the J2000 day `joursJ2000`, as vorandel prints them for its
+// transfer (a km, e, i, w, W, fi in radians, tp J2000 day).
+ParametresOrbitaux ElementsTransfert(const Vecteur3& r, const Vecteur3& v, double joursJ2000);
+
+}  // namespace orbitale

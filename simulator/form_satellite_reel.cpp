@@ -1,0 +1,296 @@
+#include "form_satellite_reel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "constantes.h"
+#include "dialogues.h"
+#include "lecture_nombres.h"
+#include "repere_terrestre.h"
+#include "saisie_nombres.h"
+#include "trace_satellite.h"
+
+using namespace orbitale;
+
+namespace {
+
+const char* const TitreMessages = "SATELLITE REEL";
+
+// Beyond this many days from the epoch, an element set's track is only
+// illustrative.
+constexpr double JoursValables = 14;
+
+QLabel* Etiquette(const QString& texte, const char* nom, QWidget* parent) {
+  auto* etiquette = new QLabel(texte, parent);
+  etiquette->setObjectName(nom);
+  return etiquette;
+}
+
+QString Deux(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
+
+}  // namespace
+
+QString FichierElementsExemple() {
+  const QString nom = "satellites-exemple.tle";
+  for (const QString& dossier : {QCoreApplication::applicationDirPath() + "/../share/orbiscope",
+                                 QString(ORBISCOPE_DONNEES)}) {
+    if (QFile::exists(dossier + "/" + nom)) return dossier + "/" + nom;
+  }
+  return {};
+}
+
+void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
+                             TraceCalculee& trace) {
+  const JeuElements& jeu = demande.jeu;
+  const QString nom = QString::fromStdString(jeu.nom);
+  simulation.titre =
+      (nom.isEmpty() ? QString("Satellite") : nom) + QString(" (n° %1)").arg(jeu.numeroCatalogue);
+  const double periode = PeriodeElements(jeu);
+  const double n = DeuxPi / periode;  // rad/s
+  simulation.elements = {std::cbrt(MuTerre / (n * n)), jeu.excentricite, jeu.inclinaison,
+                         jeu.argumentPerigee, jeu.ascensionNoeud};
+  simulation.periodes = demande.periodes;
+  simulation.date = demande.date;
+  simulation.heure = demande.heure;
+
+  const double fraction = jeu.fractionEpoque + demande.debutMinutes / 1440.0;
+  trace = TraceCalculee();
+  trace.joursJ2000 = (jeu.jourJulienEpoque - 2451545.0) + fraction;
+  trace.angleSideralDegres =
+      TempsSideralGreenwich82(jeu.jourJulienEpoque, fraction) * DegresParRadian;
+  trace.epoque = FormSatelliteReel::TexteEpoque(jeu);
+  const double duree = demande.periodes * periode;
+  trace.remarque =
+      FormSatelliteReel::TexteAvertissement(demande.debutMinutes / 1440.0, duree / 86400.0);
+  const ModeleSgp4 modele = InitialiserSgp4(jeu);
+  const TraceSatellite calcul = CalculerTraceSatellite(jeu, modele, demande.debutMinutes, duree);
+  trace.points = calcul.points;
+  if (calcul.statut != StatutSgp4::Correct) {
+    const QString arret =
+        QString("Propagation arrêtée%1 : %2.")
+            .arg(calcul.points.empty()
+                     ? QString()
+                     : QString(" après %1 s").arg(TexteArrondi(calcul.points.back().temps, 0)),
+                 QString::fromUtf8(TexteStatutSgp4(calcul.statut)));
+    trace.remarque = trace.remarque.isEmpty() ? arret : trace.remarque + " " + arret;
+  }
+}
+
+QString FormSatelliteReel::TexteEpoque(const JeuElements& jeu) {
+  const DateUtc d = DateDepuisJourJulien(jeu.jourJulienEpoque, jeu.fractionEpoque);
+  return QString("Époque des éléments : %1/%2/%3 %4:%5:%6 UTC")
+      .arg(Deux(d.jour), Deux(d.mois), QString::number(d.annee), Deux(d.heure), Deux(d.minute),
+           Deux(static_cast<int>(d.seconde)));
+}
+
+std::optional<double> FormSatelliteReel::JoursDepuisEpoque(const JeuElements& jeu,
+                                                           const QString& date,
+                                                           const QString& heure) {
+  const auto jour = JourJulienTexteDate(date.toStdString());
+  const auto fraction = FractionTexteHeure(heure.toStdString());
+  if (!jour || !fraction) return std::nullopt;
+  return (*jour - jeu.jourJulienEpoque) + (*fraction - jeu.fractionEpoque);
+}
+
+QString FormSatelliteReel::TexteAvertissement(double jours, double dureeJours) {
+  const double ecart = std::max(std::fabs(jours), std::fabs(jours + dureeJours));
+  if (ecart <= JoursValables) return {};
+  return QString(
+             "Attention : le tracé est à %1 jours de l'époque des éléments (plus de 14) : il "
+             "n'est qu'indicatif.")
+      .arg(TexteArrondi(ecart, 1));
+}
+
+FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichierInitial,
+                                     QWidget* parent)
+    : QWidget(parent), dialogues_(dialogues) {
+  setObjectName("satellite_reel");
+  setWindowTitle("SATELLITE REEL");
+
+  auto* entete =
+      Etiquette("  TRACE AU SOL D'UN SATELLITE REEL  (éléments orbitaux TLE ou OMM, modèle SGP4)",
+                "entete", this);
+  QFont gras = entete->font();
+  gras.setBold(true);
+  entete->setFont(gras);
+
+  fichier_ = new QLineEdit(fichierInitial, this);
+  fichier_->setObjectName("fichier");
+  auto* lire = new QPushButton("Lire le fichier", this);
+  lire->setObjectName("lire");
+  connect(lire, &QPushButton::clicked, this, &FormSatelliteReel::lireFichier);
+  connect(fichier_, &QLineEdit::returnPressed, this, &FormSatelliteReel::lireFichier);
+  auto* ligneFichier = new QHBoxLayout;
+  ligneFichier->addWidget(
+      Etiquette("Fichier d'éléments (TLE, 3LE, OMM en CSV, XML ou JSON) :", "Label1", this));
+  ligneFichier->addWidget(fichier_, 1);
+  ligneFichier->addWidget(lire);
+
+  liste_ = new QListWidget(this);
+  liste_->setObjectName("satellites");
+  liste_->setMinimumHeight(140);
+  connect(liste_, &QListWidget::currentRowChanged, this, &FormSatelliteReel::choisir);
+
+  epoque_ = Etiquette("", "epoque", this);
+  avertissement_ = Etiquette("", "avertissement", this);
+  avertissement_->setWordWrap(true);
+  avertissement_->setStyleSheet("color: #c00000; font-weight: bold;");
+  avertissement_->hide();
+
+  jour_ = new QLineEdit(this);
+  jour_->setObjectName("JourJ");
+  jour_->setMaxLength(8);
+  heure_ = new QLineEdit(this);
+  heure_->setObjectName("HeureH");
+  heure_->setMaxLength(6);
+  periodes_ = new QLineEdit("3", this);
+  periodes_->setObjectName("param");
+  for (QLineEdit* boite : {jour_, heure_, periodes_}) {
+    connect(boite, &QLineEdit::textChanged, this, &FormSatelliteReel::actualiserAvertissement);
+    connect(boite, &QLineEdit::returnPressed, this, &FormSatelliteReel::lancer);
+  }
+  auto* grille = new QGridLayout;
+  grille->addWidget(
+      Etiquette("Date UTC du début (14111995 pour le 14 novembre 1995)", "Label2", this), 0, 0);
+  grille->addWidget(Etiquette("Heure UTC (160122 pour 16h 01' 22'')", "Label2", this), 0, 1);
+  grille->addWidget(Etiquette("Nombre de périodes", "Label1", this), 0, 2);
+  grille->addWidget(jour_, 1, 0);
+  grille->addWidget(heure_, 1, 1);
+  grille->addWidget(periodes_, 1, 2);
+
+  auto* tracer = new QPushButton("Tracer", this);
+  tracer->setObjectName("tracer");
+  connect(tracer, &QPushButton::clicked, this, &FormSatelliteReel::lancer);
+  auto* retour = new QPushButton("Retour menu", this);
+  retour->setObjectName("retour");
+  connect(retour, &QPushButton::clicked, this, &FormSatelliteReel::retourMenu);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  boutons->addWidget(tracer);
+  boutons->addWidget(retour);
+
+  auto* colonne = new QVBoxLayout(this);
+  colonne->addWidget(entete);
+  colonne->addLayout(ligneFichier);
+  colonne->addWidget(liste_, 1);
+  colonne->addWidget(epoque_);
+  colonne->addLayout(grille);
+  colonne->addWidget(avertissement_);
+  colonne->addLayout(boutons);
+  resize(640, 420);
+
+  if (!fichierInitial.isEmpty() && QFile::exists(fichierInitial)) lireFichier();
+}
+
+bool FormSatelliteReel::lireFichier() {
+  liste_->clear();
+  jeux_.clear();
+  epoque_->clear();
+  const QString chemin = fichier_->text().trimmed();
+  QFile f(chemin);
+  if (chemin.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    signaler(fichier_, QString("Impossible d'ouvrir le fichier « %1 ».").arg(chemin));
+    return false;
+  }
+  const QByteArray octets = f.readAll();
+  LectureElements lecture = LireElements(std::string_view(octets.constData(), octets.size()));
+  if (lecture.erreur) {
+    signaler(fichier_, QString("Fichier illisible : %1")
+                           .arg(QString::fromStdString(TexteErreur(*lecture.erreur))));
+    return false;
+  }
+  jeux_ = std::move(lecture.jeux);
+  for (const JeuElements& jeu : jeux_) {
+    liste_->addItem(
+        QString("%1   %2").arg(jeu.numeroCatalogue, 9).arg(QString::fromStdString(jeu.nom)));
+  }
+  liste_->setCurrentRow(0);
+  return true;
+}
+
+// A satellite chosen: its epoch shown, and the date and hour boxes set to it,
+// where its track is the most exact.
+void FormSatelliteReel::choisir(int ligne) {
+  if (ligne < 0 || ligne >= int(jeux_.size())) {
+    epoque_->clear();
+    return;
+  }
+  const JeuElements& jeu = jeux_[std::size_t(ligne)];
+  epoque_->setText(TexteEpoque(jeu));
+  const DateUtc d = DateDepuisJourJulien(jeu.jourJulienEpoque, jeu.fractionEpoque);
+  jour_->setText(Deux(d.jour) + Deux(d.mois) + QString::number(d.annee));
+  heure_->setText(Deux(d.heure) + Deux(d.minute) + Deux(static_cast<int>(d.seconde)));
+  actualiserAvertissement();
+}
+
+QString FormSatelliteReel::avertissement() const { return avertissement_->text(); }
+
+void FormSatelliteReel::actualiserAvertissement() {
+  const int ligne = liste_->currentRow();
+  QString texte;
+  if (ligne >= 0 && ligne < int(jeux_.size())) {
+    const JeuElements& jeu = jeux_[std::size_t(ligne)];
+    const auto jours = JoursDepuisEpoque(jeu, jour_->text(), heure_->text());
+    double periodes = 0;
+    if (!ControleGrandeur(Grandeur::Periodes, periodes_->text(), periodes).isEmpty()) periodes = 0;
+    if (jours) {
+      texte = TexteAvertissement(*jours, periodes * PeriodeElements(jeu) / 86400.0);
+    }
+  }
+  avertissement_->setText(texte);
+  avertissement_->setVisible(!texte.isEmpty());
+}
+
+bool FormSatelliteReel::lancer() {
+  const int ligne = liste_->currentRow();
+  if (ligne < 0 || ligne >= int(jeux_.size())) {
+    signaler(fichier_, "Choisissez un satellite dans la liste.");
+    return false;
+  }
+  DemandeSatelliteReel demande;
+  demande.jeu = jeux_[std::size_t(ligne)];
+  if (jour_->text().trimmed().isEmpty()) {
+    signaler(jour_, "Vous n'avez pas entré de date, recommencez");
+    return false;
+  }
+  if (!JourJulienTexteDate(jour_->text().toStdString())) {
+    signaler(jour_, "Date erronée");
+    return false;
+  }
+  if (!FractionTexteHeure(heure_->text().toStdString())) {
+    signaler(heure_, "Heure erronée");
+    return false;
+  }
+  double periodes = 0;
+  if (const QString message = ControleGrandeur(Grandeur::Periodes, periodes_->text(), periodes);
+      !message.isEmpty()) {
+    signaler(periodes_, message);
+    return false;
+  }
+  demande.periodes = static_cast<int>(periodes);
+  demande.date = jour_->text().trimmed();
+  demande.heure = heure_->text().trimmed();
+  demande.debutMinutes = *JoursDepuisEpoque(demande.jeu, demande.date, demande.heure) * 1440.0;
+  emit traceDemandee(demande);
+  return true;
+}
+
+void FormSatelliteReel::signaler(QLineEdit* boite, const QString& message) {
+  dialogues_.message(this, TitreMessages, message, Dialogues::Icone::Avertissement);
+  boite->setFocus();
+  boite->selectAll();
+}
+
+void FormSatelliteReel::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit retourMenu();
+}

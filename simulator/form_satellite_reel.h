@@ -1,0 +1,86 @@
+// The form of a real satellite ("SATELLITE REEL"): an element file (TLE, 3LE
+// or OMM), one of its satellites, the date and hour (UTC) where the track
+// begins and the number of periods to draw. The element set's epoch is shown,
+// with a warning when the track lies more than 14 days away from it.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "jeu_elements.h"
+#include "simulations.h"
+
+class Dialogues;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// What the form asks for: the element set, the start of the track as minutes
+// from its epoch, the number of periods.
+struct DemandeSatelliteReel {
+  orbitale::JeuElements jeu;
+  double debutMinutes = 0;
+  int periodes = 0;
+  QString date, heure;  // as typed (DDMMYYYY, HHMMSS)
+};
+
+// What the track view shows of a real satellite: its name and number as the
+// title, its mean elements (a from the mean motion), the track by SGP4 over
+// the periods asked, the J2000 day and sidereal angle of its start, the
+// epoch, and as a warning the 14-day notice or what stopped the propagation.
+void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
+                             TraceCalculee& trace);
+
+// The sample element file: installed beside the program (../share/orbiscope),
+// or that of the source tree; empty when neither is there.
+QString FichierElementsExemple();
+
+class FormSatelliteReel : public QWidget {
+  Q_OBJECT
+ public:
+  // `fichierInitial`: the element file the form opens with (the sample set).
+  FormSatelliteReel(Dialogues& dialogues, const QString& fichierInitial, QWidget* parent = nullptr);
+
+  // Reads the file named in the box; on a fault says it in a message and
+  // answers false, the list then empty.
+  bool lireFichier();
+  // Checks the choice, the date, the hour and the number of periods; at the
+  // first fault shows its message and answers false. Otherwise emits
+  // traceDemandee.
+  bool lancer();
+  // The warning under the epoch: empty within 14 days.
+  QString avertissement() const;
+
+  // Days from the epoch of the chosen set to the date and hour typed (null
+  // when either is not a date or an hour).
+  static std::optional<double> JoursDepuisEpoque(const orbitale::JeuElements& jeu,
+                                                 const QString& date, const QString& heure);
+  // The warning for a track that begins `jours` days from its element set's
+  // epoch and lasts `dureeJours`; empty within 14 days.
+  static QString TexteAvertissement(double jours, double dureeJours);
+  // "Époque des éléments : 20/01/2018 21:33:14 UTC".
+  static QString TexteEpoque(const orbitale::JeuElements& jeu);
+
+ signals:
+  void traceDemandee(const DemandeSatelliteReel& demande);
+  void retourMenu();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void choisir(int ligne);
+  void actualiserAvertissement();
+  void signaler(QLineEdit* boite, const QString& message);
+
+  Dialogues& dialogues_;
+  std::vector<orbitale::JeuElements> jeux_;
+  QLineEdit* fichier_;
+  QListWidget* liste_;
+  QLabel* epoque_;
+  QLabel* avertissement_;
+  QLineEdit* jour_;
+  QLineEdit* heure_;
+  QLineEdit* periodes_;
+};

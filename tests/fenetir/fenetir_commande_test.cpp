@@ -1,0 +1,301 @@
+// fenetir's command line, run as a user runs it: the best-windows table, the
+// CSV and the PNG files, every refusal; and the figures of the grid against
+// what vorandel prints for the same planets and dates.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dates_fenetir.h"
+#include "demande.h"
+#include "dialog_runner.h"
+#include "sorties.h"
+
+namespace {
+
+using namespace orbitale;
+
+const std::vector<std::string> Base = {"--depart",     "terre",    "--arrivee",    "mars",
+                                       "--du",         "30042005", "--au",         "07102005",
+                                       "--arrivee-du", "16112005", "--arrivee-au", "21122006"};
+
+ProgramRun Fenetir(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), programPath("fenetir"));
+  return runCommand(arguments, "", 60);
+}
+
+std::vector<std::string> Avec(std::vector<std::string> plus) {
+  std::vector<std::string> a = Base;
+  a.insert(a.end(), plus.begin(), plus.end());
+  return a;
+}
+
+std::vector<std::string> Champs(const std::string& ligne, char separateur) {
+  std::vector<std::string> champs;
+  std::stringstream s(ligne);
+  for (std::string c; std::getline(s, c, separateur);) champs.push_back(c);
+  return champs;
+}
+
+std::vector<std::string> Mots(const std::string& ligne) {
+  std::vector<std::string> mots;
+  std::stringstream s(ligne);
+  for (std::string m; s >> m;) mots.push_back(m);
+  return mots;
+}
+
+std::string Fichier(const std::string& nom) {
+  return testing::TempDir() + "fenetir_" + std::to_string(getpid()) + "_" + nom;
+}
+
+PlanFenetre PlanBase(int pas) {
+  PlanFenetre plan;
+  EXPECT_EQ(VerifieDemande(
+                {"terre", "mars", "30042005", "07102005", "16112005", "21122006", pas, 0}, plan),
+            "");
+  return plan;
+}
+
+TEST(FenetirCommande, TableauDesMeilleuresFenetres) {
+  const ProgramRun run = Fenetir(Avec({"--pas", "2"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> l = splitLines(run.out);
+  ASSERT_EQ(l.size(), 11u) << run.out;
+  EXPECT_EQ(l[0], "Fenêtres de tir de terre vers mars, 0 révolution avant l'arrivée");
+  EXPECT_EQ(l[1],
+            "Départs du 30042005 au 07102005, arrivées du 16112005 au 21122006, pas de 2 "
+            "jours");
+  EXPECT_TRUE(l[2].starts_with("81 départs x 201 arrivées = 16281 cellules : ")) << l[2];
+  EXPECT_EQ(l[3], "");
+  EXPECT_EQ(Mots(l[4]).front(), "Meilleure");
+
+  // The rows: the best cells of the same grid, every figure in its column.
+  const PlanFenetre plan = PlanBase(2);
+  const GrilleFenetre g = CalculeFenetre(plan);
+  const MeilleuresFenetres m = ChercheMeilleures(g);
+  const MeilleureCellule* attendues[6] = {&m.c3[0],          &m.c3[1],    &m.vinfArrivee[0],
+                                          &m.vinfArrivee[1], &m.total[0], &m.total[1]};
+  const char* criteres[6] = {"C3 minimal",          "C3 minimal",    "v∞ arrivée minimale",
+                             "v∞ arrivée minimale", "Total minimal", "Total minimal"};
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(l[5 + k]);
+    const MeilleureCellule& b = *attendues[k];
+    ASSERT_TRUE(b.trouvee);
+    EXPECT_TRUE(l[5 + k].starts_with(criteres[k]));
+    std::vector<std::string> mots = Mots(l[5 + k].substr(std::string(criteres[k]).size()));
+    ASSERT_EQ(mots.size(), 9u);
+    const double dep = g.joursDepart[b.depart], arr = g.joursArrivee[b.arrivee];
+    const std::vector<std::string> attendu = {k % 2 ? "II" : "I",
+                                              TexteDate(dep),
+                                              TexteDate(arr),
+                                              Nombre(arr - dep, 0),
+                                              Nombre(b.cellule.c3, 3),
+                                              Nombre(b.cellule.vinfDepart, 3),
+                                              Nombre(b.cellule.vinfArrivee, 3),
+                                              Nombre(b.cellule.total(), 3),
+                                              Nombre(b.cellule.declinaison, 2)};
+    EXPECT_EQ(mots, attendu);
+  }
+}
+
+TEST(FenetirCommande, GrilleEnCsv) {
+  const std::string csv = Fichier("grille.csv");
+  const ProgramRun run = Fenetir(Avec({"--pas", "3", "--csv", csv}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream f(csv);
+  std::string ligne;
+  ASSERT_TRUE(std::getline(f, ligne));
+  EXPECT_EQ(ligne,
+            "date_depart,date_arrivee,duree_j,c3_km2_s2,vinf_depart_km_s,vinf_arrivee_km_s,type");
+
+  const GrilleFenetre g = CalculeFenetre(PlanBase(3));
+  std::size_t transferts = 0;
+  for (const CelluleFenetre& c : g.cellules) transferts += c.valide();
+  std::size_t lignes = 0;
+  double precedent = -1e9;
+  while (std::getline(f, ligne)) {
+    ++lignes;
+    SCOPED_TRACE(ligne);
+    const std::vector<std::string> c = Champs(ligne, ',');
+    ASSERT_EQ(c.size(), 7u);
+    double dep, arr;
+    ASSERT_TRUE(LitDate(c[0], dep));
+    ASSERT_TRUE(LitDate(c[1], arr));
+    EXPECT_GE(dep, precedent);  // departure after departure
+    precedent = dep;
+    EXPECT_EQ(std::stod(c[2]), arr - dep);
+    // Units: C3 in km^2/s^2 is the square of v-infinity in km/s.
+    const double c3 = std::stod(c[3]), vd = std::stod(c[4]), va = std::stod(c[5]);
+    EXPECT_NEAR(c3, vd * vd, 2 * vd * 5e-5 + 5e-5);
+    EXPECT_GT(va, 0);
+    EXPECT_TRUE(c[6] == "I" || c[6] == "II");
+    EXPECT_EQ(c[3].find_first_not_of("0123456789."), std::string::npos);
+    // The cell of the grid, masked cells left out.
+    const std::size_t i = static_cast<std::size_t>(std::lround((dep - g.joursDepart[0]) / 3));
+    const std::size_t j = static_cast<std::size_t>(std::lround((arr - g.joursArrivee[0]) / 3));
+    ASSERT_TRUE(g.cellule(i, j).valide());
+    EXPECT_EQ(c[3], Nombre(g.cellule(i, j).c3, 4));
+  }
+  EXPECT_EQ(lignes, transferts);
+  EXPECT_LT(transferts, g.cellules.size());  // the ridge is left out
+  std::remove(csv.c_str());
+}
+
+TEST(FenetirCommande, DiagrammeEnPngSansEcran) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("QT_QPA_PLATFORM");
+  const std::string png = Fichier("diagramme.png");
+  const ProgramRun run = Fenetir(Avec({"--pas", "5", "--png", png}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(splitLines(run.out).size(), 11u);
+  std::ifstream f(png, std::ios::binary);
+  std::string debut(24, '\0');
+  ASSERT_TRUE(f.read(debut.data(), 24));
+  EXPECT_EQ(debut.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(debut.substr(12, 4), "IHDR");
+  const auto mot = [&](int k) {
+    const auto* o = reinterpret_cast<const unsigned char*>(debut.data() + k);
+    return (o[0] << 24) | (o[1] << 16) | (o[2] << 8) | o[3];
+  };
+  EXPECT_EQ(mot(16), 1400);
+  EXPECT_EQ(mot(20), 1000);
+  std::remove(png.c_str());
+}
+
+TEST(FenetirCommande, AideEtRefus) {
+  const ProgramRun aide = Fenetir({"--help"});
+  EXPECT_EQ(aide.status, 0);
+  const ProgramRun version = Fenetir({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("fenetir ")) << version.out;
+  for (const char* option :
+       {"--depart", "--arrivee", "--du", "--au", "--arrivee-du", "--arrivee-au", "--pas",
+        "--revolutions", "--csv", "--png", "--version"})
+    EXPECT_NE(aide.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+
+  const auto remplace = [](const std::string& option, const std::string& valeur) {
+    std::vector<std::string> a = Base;
+    for (std::size_t k = 0; k + 1 < a.size(); ++k)
+      if (a[k] == option) a[k + 1] = valeur;
+    return a;
+  };
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cas[] = {
+      {remplace("--depart", "pluton"), "planète de départ inconnue : « pluton »"},
+      {remplace("--arrivee", "Mars"), "planète d'arrivée inconnue : « Mars »"},
+      {remplace("--arrivee", "terre"),
+       "la planète de départ et celle d'arrivée sont la même : terre"},
+      {remplace("--du", "31042005"), "date invalide (premier départ) : « 31042005 »"},
+      {remplace("--au", "29022005"), "date invalide (dernier départ) : « 29022005 »"},
+      {remplace("--arrivee-du", "1611200"), "date invalide (première arrivée) : « 1611200 »"},
+      {remplace("--arrivee-au", "2112200x"), "date invalide (dernière arrivée) : « 2112200x »"},
+      {remplace("--du", "01012100"), "date invalide (premier départ) : « 01012100 »"},
+      {remplace("--au", "01042005"),
+       "période de départ vide : le dernier départ (01042005) "
+       "précède le premier (30042005)"},
+      {remplace("--arrivee-au", "01112005"), "période d'arrivée vide"},
+      {{"--depart", "terre", "--arrivee", "mars", "--du", "30042005", "--au", "07102005",
+        "--arrivee-du", "01012005", "--arrivee-au", "30042005"},
+       "arrivée avant le départ : la dernière arrivée "
+       "(30042005) n'est pas après le premier départ"},
+      {Avec({"--pas", "0"}), "pas invalide : 0"},
+      {Avec({"--pas", "1.5"}), "pas invalide : « 1.5 »"},
+      {Avec({"--revolutions", "-1"}), "nombre de révolutions invalide : -1"},
+      {Avec({"--revolutions", "deux"}), "nombre de révolutions invalide : « deux »"},
+      {Avec({"--vitesse", "3"}), "option inconnue : --vitesse"},
+      {Avec({"mars"}), "argument inattendu : « mars »"},
+      {Avec({"--csv"}), "valeur manquante après --csv"},
+      {Avec({"--du", "01052005"}), "option donnée deux fois : --du"},
+      {{"--depart", "terre", "--arrivee", "mars"}, "option obligatoire absente : --du"},
+      {remplace("--arrivee-au", "21122099"), "grille trop grande"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.message);
+    const ProgramRun run = Fenetir(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("fenetir : " + c.message)) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nPour l'aide : fenetir --help\n")) << run.err;
+  }
+
+  // A file that cannot be written: the table is printed, then the failure.
+  const ProgramRun run = Fenetir(Avec({"--pas", "10", "--csv", "/nonexistent/dir/g.csv"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(splitLines(run.out).size(), 11u);
+  EXPECT_EQ(run.err, "fenetir : impossible d'écrire le fichier CSV « /nonexistent/dir/g.csv »\n");
+}
+
+// What vorandel prints for a transfer from one planet to another at 0 h:
+// the excess velocity components (6:3) and the two C3 (7:2).
+struct Vorandel {
+  bool trouve = false;
+  double vitinfdep[3] = {0, 0, 0}, vitinfar[3] = {0, 0, 0};
+  double c3Depart = 0, c3Arrivee = 0;
+};
+
+double Apres(const std::string& texte, const std::string& motif) {
+  const std::size_t p = texte.find(motif);
+  return p == std::string::npos ? NAN : std::strtod(texte.c_str() + p + motif.size(), nullptr);
+}
+
+Vorandel LanceVorandel(const std::string& depart, const std::string& arrivee,
+                       const std::string& dateDepart, const std::string& dateArrivee) {
+  const ProgramRun run =
+      runProgram("vorandel", dateDepart + "\n" + dateArrivee + "\n000000\n000000\no\n\no\n" +
+                                 depart + "\no\n" + arrivee + "\n" + std::string(12, '\n'));
+  Vorandel v;
+  v.trouve = run.out.find("C3(depart)=") != std::string::npos;
+  for (int k = 0; k < 3; ++k) {
+    v.vitinfdep[k] = Apres(run.out, "     vitinfdep[" + std::to_string(k + 1) + "] =");
+    v.vitinfar[k] = Apres(run.out, "     vitinfar[" + std::to_string(k + 1) + "] =");
+  }
+  v.c3Depart = Apres(run.out, "C3(depart)= ");
+  v.c3Arrivee = Apres(run.out, "C3(arrivee)= ");
+  return v;
+}
+
+// Wherever vorandel finds a transfer for the same planets and dates, the
+// cell's C3 and excess velocities equal what it prints, within one unit of
+// its last digit.
+TEST(FenetirCommande, CommeVorandel) {
+  PlanFenetre plan;
+  ASSERT_EQ(
+      VerifieDemande({"terre", "mars", "30042005", "07102005", "16112005", "21122006", 7, 0}, plan),
+      "");
+  const GrilleFenetre g = CalculeFenetre(plan);
+  const MeilleuresFenetres m = ChercheMeilleures(g);
+  std::vector<std::pair<std::size_t, std::size_t>> cellules;
+  for (const MeilleureCellule* b : {&m.c3[0], &m.c3[1], &m.vinfArrivee[0], &m.total[1]})
+    cellules.emplace_back(b->depart, b->arrivee);
+  for (std::size_t k = 0; k < 6; ++k)
+    cellules.emplace_back((k * 5) % g.colonnes(), (k * 11 + 3) % g.lignes());
+  int compares = 0;
+  for (const auto& [i, j] : cellules) {
+    const TransfertCellule t = TransfertDeCellule(plan, i, j);
+    if (t.cellule.etat != EtatCellule::Transfert) continue;
+    const std::string dep = TexteDate(plan.joursDepart[i]), arr = TexteDate(plan.joursArrivee[j]);
+    SCOPED_TRACE(dep + " -> " + arr);
+    const Vorandel v = LanceVorandel("terre", "mars", dep, arr);
+    if (!v.trouve) continue;
+    ++compares;
+    EXPECT_NEAR(t.cellule.c3, v.c3Depart, 0.01);
+    EXPECT_NEAR(t.cellule.vinfArrivee * t.cellule.vinfArrivee, v.c3Arrivee, 0.01);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(t.vinfDepart[k + 1], v.vitinfdep[k], 0.001);
+      EXPECT_NEAR(t.vinfArrivee[k + 1], v.vitinfar[k], 0.001);
+    }
+  }
+  EXPECT_GE(compares, 8);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// orbiscope's real-satellite row: the form reads the sample element sets,
+// shows the epoch and warns beyond 14 days; the track view draws the SGP4
+// track, its first point where ERFA puts python3-sgp4's state of the space
+// station; bad files, dates and a decay are said.
+#include <erfa.h>
+#include <erfam.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "form_satellite_reel.h"
+#include "formes.h"
+#include "menu_principal.h"
+#include "vue_trajectoires.h"
+#include "widget_carte.h"
+
+class SatelliteReelTest : public QObject {
+  Q_OBJECT
+
+  DialoguesEnregistres dialogues;
+  std::unique_ptr<Orbiscope> orbiscope;
+
+  FormSatelliteReel* forme() { return orbiscope->satelliteReel(); }
+  QLineEdit* boite(const char* nom) { return Controle<QLineEdit>(forme(), nom); }
+  QListWidget* liste() { return Controle<QListWidget>(forme(), "satellites"); }
+  void tracer() { Controle<QPushButton>(forme(), "tracer")->click(); }
+  void ouvrir() {
+    Controle<QPushButton>(orbiscope->menu(), "bouton", MenuPrincipal::LigneSatelliteReel)->click();
+    QVERIFY(forme()->isVisible());
+  }
+
+ private slots:
+  void init() {
+    dialogues = DialoguesEnregistres();
+    orbiscope = Demarrer(dialogues);
+  }
+  void cleanup() { orbiscope.reset(); }
+
+  void theRowOpensTheFormOnTheSampleSet() {
+    QCOMPARE(Controle<QLabel>(orbiscope->menu(), "Etiquette1", MenuPrincipal::LigneSatelliteReel)
+                 ->text(),
+             QString("Satellite réel"));
+    ouvrir();
+    QVERIFY(!orbiscope->menu()->isVisible());
+    QCOMPARE(forme()->objectName(), QString("satellite_reel"));
+    QVERIFY(boite("fichier")->text().endsWith("satellites-exemple.tle"));
+    QCOMPARE(liste()->count(), 8);
+    QCOMPARE(liste()->item(0)->text().simplified(), QString("25544 ISS (ZARYA)"));
+    QCOMPARE(liste()->item(5)->text().simplified(), QString("13070 MOLNIYA 1-53"));
+    // The first set chosen, the date and hour set to its epoch.
+    QCOMPARE(Controle<QLabel>(forme(), "epoque")->text(),
+             QString("Époque des éléments : 20/01/2018 21:33:14 UTC"));
+    QCOMPARE(boite("JourJ")->text(), QString("20012018"));
+    QCOMPARE(boite("HeureH")->text(), QString("213314"));
+    QVERIFY(forme()->avertissement().isEmpty());
+    liste()->setCurrentRow(7);
+    QCOMPARE(Controle<QLabel>(forme(), "epoque")->text(),
+             QString("Époque des éléments : 20/01/2018 10:33:29 UTC"));
+    Controle<QPushButton>(forme(), "retour")->click();
+    QVERIFY(orbiscope->menu()->isVisible());
+  }
+
+  // The 14 days count from the epoch to the farther end of the track.
+  void warningBeyondFourteenDays() {
+    ouvrir();
+    const struct {
+      const char *date, *heure, *periodes;
+      bool avertit;
+    } cas[] = {{"20012018", "213314", "3", false},
+               {"03022018", "000000", "3", false},
+               {"03022018", "200000", "20", true},
+               {"06012018", "000000", "2", true},
+               {"20012026", "000000", "3", true}};
+    for (const auto& c : cas) {
+      boite("JourJ")->setText(c.date);
+      boite("HeureH")->setText(c.heure);
+      boite("param")->setText(c.periodes);
+      QCOMPARE(!forme()->avertissement().isEmpty(), c.avertit);
+      QCOMPARE(Controle<QLabel>(forme(), "avertissement")->isVisibleTo(forme()), c.avertit);
+    }
+    QVERIFY(forme()->avertissement().startsWith(
+        "Attention : le tracé est à 2921,"));  // 20 January 2026 + 3 ISS periods
+    QVERIFY(forme()->avertissement().endsWith("(plus de 14) : il n'est qu'indicatif."));
+  }
+
+  void theTrackOfTheSpaceStation() {
+    ouvrir();
+    boite("JourJ")->setText("21012018");
+    boite("HeureH")->setText("000000");
+    tracer();
+    QVERIFY(dialogues.textes.isEmpty());
+    VueTrajectoires* vue = orbiscope->vue();
+    QVERIFY(vue->isVisible());
+    QVERIFY(!forme()->isVisible());
+    QCOMPARE(Controle<QLabel>(vue, "titre")->text(), QString("ISS (ZARYA) (n° 25544)"));
+    QCOMPARE(Controle<QLabel>(vue, "epoque")->text(),
+             QString("Époque des éléments : 20/01/2018 21:33:14 UTC"));
+    QVERIFY(!Controle<QLabel>(vue, "avertissement")->isVisibleTo(vue));
+    QCOMPARE(Controle<QLabel>(vue, "param", 5)->text(), QString("3"));
+    const std::vector<PointTrace>& points = vue->carte()->points();
+    QVERIFY(points.size() > 300);
+    QCOMPARE(points.front().temps, 0.0);
+    QVERIFY(std::fabs(points.back().temps - 3 * 86400 / 15.54190080) < 1e-6);
+    // python3-sgp4's TEME position of the station at 0 h on 21 January 2018,
+    // turned to the Earth by ERFA's IAU 1982 sidereal time and eraGc2gd.
+    double rotation[3][3],
+        teme[3] = {3110.329764890762e3, -2957.4583393016837e3, -5259.040465886852e3}, fixe[3], lon,
+        lat, h;
+    eraIr(rotation);
+    eraRz(eraGmst82(2458139.5, 0.0), rotation);
+    eraRxp(rotation, teme, fixe);
+    eraGc2gd(1, fixe, &lon, &lat, &h);
+    QVERIFY(std::fabs(points.front().latitude - lat * ERFA_DR2D) < 1e-6);
+    QVERIFY(std::fabs(points.front().longitude - lon * ERFA_DR2D) < 1e-6);
+    // The highest geodetic latitude: the inclination (51.64 degrees) seen
+    // on the flattened Earth, a little more (tan phi = tan i / (1 - e^2) on
+    // the ground, less at 400 km).
+    double plusHaute = 0;
+    for (const PointTrace& p : points) plusHaute = std::max(plusHaute, std::fabs(p.latitude));
+    QVERIFY2(plusHaute > 51.6 && plusHaute < 51.83, qPrintable(QString::number(plusHaute)));
+    vue->arreter();
+  }
+
+  void faultsAreSaid() {
+    ouvrir();
+    QTemporaryDir dossier;
+    const struct {
+      const char* boite;
+      QString texte;
+      QString message;
+    } cas[] = {
+        {"JourJ", "", "Vous n'avez pas entré de date, recommencez"},
+        {"JourJ", "30022018", "Date erronée"},
+        {"HeureH", "126000", "Heure erronée"},
+        {"param", "1", "Tapez une valeur numérique comprise entre 2 et 20"},
+    };
+    for (const auto& c : cas) {
+      boite("JourJ")->setText("21012018");
+      boite("HeureH")->setText("000000");
+      boite("param")->setText("3");
+      boite(c.boite)->setText(c.texte);
+      dialogues.oublier();
+      tracer();
+      QCOMPARE(dialogues.textes, QStringList{c.message});
+      QCOMPARE(dialogues.titres, QStringList{"SATELLITE REEL"});
+      QVERIFY(forme()->isVisible());
+    }
+    // A file that is not there, then one with a wrong checksum: the list is
+    // emptied and a trace asked for says to choose a satellite.
+    boite("fichier")->setText(dossier.path() + "/absent.tle");
+    dialogues.oublier();
+    QVERIFY(!forme()->lireFichier());
+    QCOMPARE(liste()->count(), 0);
+    QVERIFY(dialogues.textes.at(0).startsWith("Impossible d'ouvrir le fichier"));
+    QFile mauvais(dossier.path() + "/mauvais.tle");
+    QVERIFY(mauvais.open(QIODevice::WriteOnly));
+    mauvais.write("1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9993\n");
+    mauvais.close();
+    boite("fichier")->setText(mauvais.fileName());
+    dialogues.oublier();
+    QVERIFY(!forme()->lireFichier());
+    QCOMPARE(dialogues.textes,
+             QStringList{"Fichier illisible : ligne 1, colonne 69 : somme de contrôle fausse : 2 "
+                         "calculée, 3 lue"});
+    dialogues.oublier();
+    tracer();
+    QCOMPARE(dialogues.textes, QStringList{"Choisissez un satellite dans la liste."});
+  }
+
+  // A rocket body that decays within the hour: the track stops there and
+  // the view says why.
+  void aDecayStopsTheTrack() {
+    QTemporaryDir dossier;
+    QFile f(dossier.path() + "/retombe.tle");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(
+        "MINOTAUR R/B\n"
+        "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534\n"
+        "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708\n");
+    f.close();
+    ouvrir();
+    boite("fichier")->setText(f.fileName());
+    QVERIFY(forme()->lireFichier());
+    tracer();
+    VueTrajectoires* vue = orbiscope->vue();
+    QVERIFY(vue->isVisible());
+    const QString avertissement = Controle<QLabel>(vue, "avertissement")->text();
+    QVERIFY2(avertissement.startsWith("Propagation arrêtée après 3"), qPrintable(avertissement));
+    QVERIFY(avertissement.endsWith(" s : satellite retombé sur la Terre."));
+    QVERIFY(!vue->carte()->points().empty());
+    QVERIFY(vue->carte()->points().back().temps < 55 * 60);
+    vue->arreter();
+  }
+};
+
+QTEST_MAIN(SatelliteReelTest)
+#include "orbiscope_satellite_reel_test.moc"
