@@ -30,9 +30,9 @@ void EcrireParametresTir(Console& console, double mu, const ParametresOrbitaux& 
       .newline();
 }
 
-void EcrireResultatsDuTir(Console& console, double mu, const ConditionsTir& tir) {
+void EcrireResultatsDuTir(Console& console, double mu, const ConditionsTir& tir, Saveur saveur) {
   if (!VerifieTirElliptique(console, mu, tir)) return;
-  ParametresOrbitaux P = ParametresDepuisTir(console, mu, tir);
+  ParametresOrbitaux P = ParametresDepuisTir(console, mu, tir, saveur);
   P = CorrigeTirAuPerigee(mu, tir, P);
   EcrireParametresTir(console, mu, P);
 }

@@ -14,7 +14,9 @@ namespace orbitale {
 void EcrireParametresTir(Console& console, double mu, const ParametresOrbitaux& P);
 
 // The whole results of a launch: the check of VerifieTirElliptique, then
-// ParametresDepuisTir, CorrigeTirAuPerigee and EcrireParametresTir.
-void EcrireResultatsDuTir(Console& console, double mu, const ConditionsTir& tir);
+// ParametresDepuisTir in the program's flavour, CorrigeTirAuPerigee and
+// EcrireParametresTir.
+void EcrireResultatsDuTir(Console& console, double mu, const ConditionsTir& tir,
+                          Saveur saveur = Saveur::Standard);
 
 }  // namespace orbitale

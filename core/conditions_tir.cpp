@@ -21,10 +21,13 @@ constexpr double TolerancePerigee = 0.0001;
 constexpr double DegresParRadianAzimut = 57.2957795130823;
 
 // Angle of the velocity above the horizontal plane, radians, never negative.
+// The right angle taken off is the 48-bit pi/2 that ArcCos returns for a
+// cosine within its tolerance of 0, so a horizontal velocity gives exactly 0.
 double AngleAuDessusDeLHorizon(Messages& messages, Vecteur3 R, Vecteur3 V) {
+  constexpr double angleDroit = Pi48 / 2;
   double d = ProduitScalaire(R, V);
   double theta = AngleVecteurs(messages, R, V);
-  return d > 0 ? Pi / 2 - theta : theta - Pi / 2;
+  return d > 0 ? angleDroit - theta : theta - angleDroit;
 }
 
 // J2000 day of the last passage at the point before the perigee date tp:

@@ -41,7 +41,8 @@ struct ConditionsTir {
 // sidereal angle is that of AngleSideralDegres at the instant. A point on
 // the polar axis has no longitude: the routine writes
 // "   Cas singulier Longitude non calculee" and leaves it at 0. The elements
-// must satisfy ParametresElliptiques.
+// must satisfy ParametresElliptiques. The angles come from the standard
+// flavour of ArcCos (the arithmetic of injectio, its caller).
 ConditionsTir ConditionsDeTir(Messages& messages, double mu, ParametresOrbitaux el);
 
 }  // namespace orbitale

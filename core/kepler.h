@@ -53,11 +53,12 @@ struct SolutionKepler {
 SolutionKepler ResoudreKepler(double M, double e);
 
 // Eccentric anomaly, 0 to pi, of the point at distance r from the focus on
-// the ellipse (a, e): arccos((1 - r/a)/e) by ArcCos, whose tolerances take
-// a rounding excess beyond +-1 as +-1. The caller chooses the half-orbit
-// (pi to 2 pi when the body falls back toward perigee).
-inline double AnomalieExcentriqueDuRayon(double r, double a, double e) {
-  return ArcCos((1 - r / a) / e);
+// the ellipse (a, e): arccos((1 - r/a)/e) by the ArcCos of the flavour,
+// whose tolerances take a rounding excess beyond +-1 as +-1. The caller
+// chooses the half-orbit (pi to 2 pi when the body falls back toward perigee).
+inline double AnomalieExcentriqueDuRayon(double r, double a, double e,
+                                         Saveur saveur = Saveur::Standard) {
+  return ArcCos((1 - r / a) / e, saveur);
 }
 
 }  // namespace orbitale

@@ -16,8 +16,8 @@ const Vecteur3 K(0, 0, 1);
 
 // Angle from its cosine, carried into pi to 2 pi when the vector points to
 // the negative side of the axis that orients it.
-double AngleOriente(double cosinus, double composanteSens) {
-  double angle = ArcCos(cosinus);
+double AngleOriente(double cosinus, double composanteSens, Saveur saveur) {
+  double angle = ArcCos(cosinus, saveur);
   return composanteSens < 0 ? DeuxPi - angle : angle;
 }
 
@@ -37,9 +37,10 @@ Vecteur3 VecteurExcentricite(Vecteur3 r, Vecteur3 V, Vecteur3 h, double mu) {
 // Eccentric anomaly of the body at r with velocity V: the distance gives 0
 // to pi, the half of the orbit where the body falls back toward perigee
 // (angle between r and V beyond 90 degrees) is pi to 2 pi.
-double AnomalieExcentriqueDeLEtat(Messages& messages, Vecteur3 r, Vecteur3 V, double a, double e) {
-  double E = AnomalieExcentriqueDuRayon(Norme(r), a, e);
-  double theta = AngleVecteurs(messages, r, V);
+double AnomalieExcentriqueDeLEtat(Messages& messages, Vecteur3 r, Vecteur3 V, double a, double e,
+                                  Saveur saveur) {
+  double E = AnomalieExcentriqueDuRayon(Norme(r), a, e, saveur);
+  double theta = AngleVecteurs(messages, r, V, saveur);
   if (theta >= Pi / 2 + 0.00001) {
     E = DeuxPi - E;
   } else if (std::fabs(theta - Pi / 2) < 0.00001) {
@@ -51,7 +52,8 @@ double AnomalieExcentriqueDeLEtat(Messages& messages, Vecteur3 r, Vecteur3 V, do
 }  // namespace
 
 ParametresOrbitaux ParametresDepuisRV(Messages& messages, Vecteur3 r, Vecteur3 V,
-                                      std::string_view date, std::string_view heure, double mu) {
+                                      std::string_view date, std::string_view heure, double mu,
+                                      Saveur saveur) {
   ParametresOrbitaux P;
   double t0 = JourJ2000(date, heure);
   Vecteur3 h, n;
@@ -69,30 +71,31 @@ ParametresOrbitaux ParametresDepuisRV(Messages& messages, Vecteur3 r, Vecteur3 V
   Vecteur3 ev = VecteurExcentricite(r, V, h, mu);
   P.e = Norme(ev);
   P.a = -mu / (Norme(V) * Norme(V) - (2 * mu) / Norme(r));
-  P.i = ArcCos(ProduitScalaire(h, K) / Norme(h));
+  P.i = ArcCos(ProduitScalaire(h, K) / Norme(h), saveur);
 
   if (P.e < 0.0001 && std::fabs(std::sin(P.i)) < 0.01) {
     messages.Ligne("Orbite circulaire equatoriale");
     P.e = 0;
   }
   if (P.e < 0.0001 && Norme(n) > 50) {
-    P.W = AngleOriente(ProduitScalaire(n, I) / Norme(n), ProduitScalaire(n, J));
+    P.W = AngleOriente(ProduitScalaire(n, I) / Norme(n), ProduitScalaire(n, J), saveur);
     messages.Ligne("Orbite circulaire non equatoriale");
     P.e = 0;
   }
   if (P.e >= 0.0001 && std::fabs(P.i) < 0.0001) {
     // Equatorial ellipse: w carries the longitude of perigee.
     P.W = 0;
-    P.w = AngleOriente(ProduitScalaire(ev, I) / Norme(ev), ProduitScalaire(ev, J));
+    P.w = AngleOriente(ProduitScalaire(ev, I) / Norme(ev), ProduitScalaire(ev, J), saveur);
     messages.Ligne("Orbite equatoriale non circulaire");
   }
   if (P.e >= 0.00001 && std::fabs(std::sin(P.i)) >= 0.0001) {
-    P.w = AngleOriente((ProduitScalaire(n, ev) / Norme(n)) / Norme(ev), ProduitScalaire(ev, K));
-    P.W = AngleOriente(ProduitScalaire(n, I) / Norme(n), ProduitScalaire(n, J));
+    P.w = AngleOriente((ProduitScalaire(n, ev) / Norme(n)) / Norme(ev), ProduitScalaire(ev, K),
+                       saveur);
+    P.W = AngleOriente(ProduitScalaire(n, I) / Norme(n), ProduitScalaire(n, J), saveur);
   }
 
   double E = 0;
-  if (P.e > 0.0001) E = AnomalieExcentriqueDeLEtat(messages, r, V, P.a, P.e);
+  if (P.e > 0.0001) E = AnomalieExcentriqueDeLEtat(messages, r, V, P.a, P.e, saveur);
 
   // Next perigee: t0 + (2 pi - M)/n, M = E - e sin E, n = sqrt(mu/a^3).
   // A state that is not elliptic (a <= 0, or infinite for a parabola) has no

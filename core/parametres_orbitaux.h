@@ -35,9 +35,12 @@ struct ParametresOrbitaux {
 // the epoch. Round trip with RVDepuisParametres on 400 random orbits (e from
 // 0.001 to 0.95): a within 1e-10 relative, e within 1e-10, the angles within
 // 2e-6 rad (the snapping of ArcCos near 0 and pi); tp checked against a
-// Runge-Kutta propagation to the perigee (parametres_orbitaux_test).
+// Runge-Kutta propagation to the perigee (parametres_orbitaux_test). Every
+// angle comes from the ArcCos of the flavour `saveur`: the extended one moves
+// the angles whose cosine is <= 0 by 2.1e-13 rad, and tp with them.
 ParametresOrbitaux ParametresDepuisRV(Messages& messages, Vecteur3 r, Vecteur3 V,
-                                      std::string_view date, std::string_view heure, double mu);
+                                      std::string_view date, std::string_view heure, double mu,
+                                      Saveur saveur = Saveur::Standard);
 
 // The perifocal frame and the state of a body on its orbit.
 struct EtatSurOrbite {

@@ -18,7 +18,8 @@ constexpr const char* HeureJ2000 = "120000";
 
 }  // namespace
 
-ParametresOrbitaux ParametresDepuisTir(Messages& messages, double mu, const ConditionsTir& tir) {
+ParametresOrbitaux ParametresDepuisTir(Messages& messages, double mu, const ConditionsTir& tir,
+                                       Saveur saveur) {
   const double degre = Pi / 180;
   const double gamma = tir.AngleDeTir * degre;
   const double Az = tir.Azimut * degre;
@@ -37,7 +38,7 @@ ParametresOrbitaux ParametresDepuisTir(Messages& messages, double mu, const Cond
   ProduitMatriceVecteur(M, R, R);
   ProduitMatriceVecteur(M, Venz, Venz);
 
-  ParametresOrbitaux P = ParametresDepuisRV(messages, R, Venz, DateJ2000, HeureJ2000, mu);
+  ParametresOrbitaux P = ParametresDepuisRV(messages, R, Venz, DateJ2000, HeureJ2000, mu, saveur);
   P.tp = P.tp + tir.Instant;
   return P;
 }

@@ -18,8 +18,10 @@ namespace orbitale {
 // meridian lies at the right ascension of the Greenwich sidereal angle at
 // the instant plus the longitude; the speed is inertial (no rotation of the
 // body is added). The case lines of ParametresDepuisRV are written when they
-// apply; tp is the next perigee passage after the launch.
-ParametresOrbitaux ParametresDepuisTir(Messages& messages, double mu, const ConditionsTir& tir);
+// apply; tp is the next perigee passage after the launch. The angles come
+// from the ArcCos of the flavour `saveur` (ParametresDepuisRV).
+ParametresOrbitaux ParametresDepuisTir(Messages& messages, double mu, const ConditionsTir& tir,
+                                       Saveur saveur = Saveur::Standard);
 
 // A launch at perigee: when the speed is at least the circular speed at the
 // launch distance and the angle, as typed, is exactly 0, the launch point is

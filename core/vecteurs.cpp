@@ -39,7 +39,7 @@ double Norme(Vecteur3 A) { return std::sqrt(ProduitScalaire(A, A)); }
 
 // A null operand has no direction: after the message the angle returned is 0,
 // so that a caller that goes on prints a number rather than NaN.
-double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B) {
+double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B, Saveur saveur) {
   double normeA = Norme(A);
   double normeB = Norme(B);
   if (normeA == 0 || normeB == 0) {
@@ -47,7 +47,7 @@ double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B) {
     messages.Ligne("signifie rien");
     return 0;
   }
-  return ArcCos((ProduitScalaire(A, B) / normeA) / normeB);
+  return ArcCos((ProduitScalaire(A, B) / normeA) / normeB, saveur);
 }
 
 // The null vector has no direction: its "unit vector" is left null rather
@@ -63,12 +63,17 @@ void VecteurUnitaire(Vecteur3 A, Vecteur3& U) {
 
 namespace {
 
-// The arc sine and arc cosine of both flavours: the 48-bit pi/2 that they
-// return in every flavour, and the pi of the flavour from which the arc
-// cosine of a negative argument is subtracted.
+// The 48-bit pi/2 that the inverse functions return in every flavour.
 constexpr double DemiPi48 = Pi48 / 2;
 
-double ArcSinAvec(Messages& messages, double x) {
+// The pi of the flavour, from which the arc cosine of x <= 0 is subtracted.
+constexpr double PiDeLaSaveur(Saveur saveur) { return saveur == Saveur::Etendue ? Pi : Pi48; }
+
+}  // namespace
+
+// asin x = atan(sqrt(x^2 / (1 - x^2))), with the sign of x. An argument
+// beyond 1 is reported and then taken as +-1 (result +-pi/2).
+double ArcSin(Messages& messages, double x) {
   double y = DemiPi48;
   if (std::fabs(x) < ToleranceUn) {
     y = std::atan(std::sqrt(x * x / (1 - x * x)));
@@ -78,7 +83,10 @@ double ArcSinAvec(Messages& messages, double x) {
   return x >= 0 ? y : -y;
 }
 
-double ArcCosAvec(double x, double pi) {
+// acos x = atan(sqrt(1/x^2 - 1)) for x > 0, pi minus it for x <= 0. An
+// argument beyond 1 (or NaN) is taken as +-1, giving 0 or pi, so no NaN
+// comes out; nothing is written.
+double ArcCos(double x, Saveur saveur) {
   double y = 0;
   double ax = std::fabs(x);
   if (ToleranceZero <= ax && ax <= ToleranceUn) {
@@ -88,20 +96,7 @@ double ArcCosAvec(double x, double pi) {
   } else if (ax < ToleranceZero) {
     y = DemiPi48;
   }
-  return x > 0 ? y : pi - y;
+  return x > 0 ? y : PiDeLaSaveur(saveur) - y;
 }
-
-}  // namespace
-
-// asin x = atan(sqrt(x^2 / (1 - x^2))), with the sign of x. An argument
-// beyond 1 is reported and then taken as +-1 (result +-pi/2).
-// The same in both flavours.
-double ArcSin(Messages& messages, double x) { return ArcSinAvec(messages, x); }
-
-// acos x = atan(sqrt(1/x^2 - 1)) for x > 0, pi minus it for x <= 0. An
-// argument beyond 1 (or NaN) is taken as +-1, giving 0 or pi, so no NaN
-// comes out; nothing is written.
-double ArcCos(double x) { return ArcCosAvec(x, Pi48); }
-double ArcCosEtendu(double x) { return ArcCosAvec(x, Pi); }
 
 }  // namespace orbitale

@@ -32,21 +32,27 @@ void SommeVecteurs(Vecteur3 A, Vecteur3 B, Vecteur3& C);
 double ProduitScalaire(Vecteur3 A, Vecteur3 B);
 // Euclidean norm.
 double Norme(Vecteur3 A);
-// Angle between A and B, 0 to pi. A null operand writes
-// "erreur:un des vecteurs est nul,angle ne" and "signifie rien".
-double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B);
+// The two numeric flavours of the inverse functions. Standard: the suite's
+// 48-bit arithmetic, whose pi is Pi48 (3.14159265359). Etendue: the extended
+// arithmetic of the programs that evaluate in 80-bit reals (kestrane,
+// missile), whose pi is the exact one. In both, the pi/2 returned for an
+// argument taken as 0 (arc cosine) or +-1 (arc sine) is Pi48 / 2, and the
+// tolerances are the same. Each program passes its own flavour down.
+enum class Saveur { Standard, Etendue };
+
+// Angle between A and B, 0 to pi, the ArcCos of the flavour. A null operand
+// writes "erreur:un des vecteurs est nul,angle ne" and "signifie rien".
+double AngleVecteurs(Messages& messages, Vecteur3 A, Vecteur3 B, Saveur saveur = Saveur::Standard);
 // U = A / |A|.
 void VecteurUnitaire(Vecteur3 A, Vecteur3& U);
 // Arc sine, -pi/2 to pi/2; |x| within 0.000001 of 1 gives +-pi/2; beyond it
-// writes "Argument de arccos invalide". pi/2 is the 48-bit Pi48 / 2, in both
-// flavours.
+// writes "Argument de arccos invalide". It uses no pi but the 48-bit
+// Pi48 / 2 that both flavours return, so it is the same in both.
 double ArcSin(Messages& messages, double x);
 // Arc cosine, 0 to pi; |x| within 0.000001 of 1 gives 0 or pi, |x| below
-// 0.000001 gives pi/2. The standard flavour, in the suite's 48-bit
-// arithmetic: pi is Pi48 (pi - y for x <= 0), pi/2 is Pi48 / 2.
-double ArcCos(double x);
-// Arc cosine of the extended flavour (the programs that compute in 80-bit
-// reals): pi held exactly, pi/2 still the 48-bit constant Pi48 / 2.
-double ArcCosEtendu(double x);
+// 0.000001 gives pi/2 = Pi48 / 2. For x <= 0 the result is pi - y with the pi
+// of the flavour: Pi48 in the standard one, the exact pi in the extended one
+// (2.1e-13 rad apart).
+double ArcCos(double x, Saveur saveur = Saveur::Standard);
 
 }  // namespace orbitale

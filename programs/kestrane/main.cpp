@@ -38,7 +38,9 @@ void Dialogue(Console& c) {
   c.newline().line("                     RESULTATS").newline();
   // The sidereal angle of the launch meridian follows from the J2000 day.
   tir.Instant = JourJ2000(date, heure);
-  EcrireResultatsDuTir(c, mu, tir);
+  // kestrane computes in the extended arithmetic: its angles subtract from
+  // the exact pi.
+  EcrireResultatsDuTir(c, mu, tir, Saveur::Etendue);
   c.newline(2).line("         POUR FERMER LA FENETRE FRAPPER UNE TOUCHE QUELCONQUE");
   c.waitKey();
 }

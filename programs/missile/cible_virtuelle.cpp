@@ -13,10 +13,14 @@ constexpr double DemiRayon = RayonTerre / 2;  // km, semi-major axis factor
 // Below this |sin D| the range is 0 or pi: ArcCos gives exactly 0 or pi for
 // ranges within its tolerance, and sin D of any other range is far larger.
 constexpr double SinusPorteeNul = 1e-6;
+// The missile computes in the extended arithmetic: its arc cosines subtract
+// from the exact pi.
+constexpr Saveur SaveurMissile = Saveur::Etendue;
 
 double Portee(const PositionsTir& tir, double lambdaV) {
-  return ArcCosEtendu(std::sin(tir.phiB) * std::sin(tir.phiC) +
-                      std::cos(tir.phiB) * std::cos(tir.phiC) * std::cos(tir.lambdaB - lambdaV));
+  return ArcCos(std::sin(tir.phiB) * std::sin(tir.phiC) +
+                    std::cos(tir.phiB) * std::cos(tir.phiC) * std::cos(tir.lambdaB - lambdaV),
+                SaveurMissile);
 }
 
 }  // namespace
@@ -26,7 +30,7 @@ double TempsDeVol(double D) {
   const double e = std::cos(D / 2) / (1 + s);  // minimum-energy ellipse
   const double a = DemiRayon * (1 + s);
   // Launch to impact at equal radii, symmetric about the apogee.
-  return 2 * a * std::sqrt(a / MuTerre) * (ArcCosEtendu(e) + e * std::sqrt(1 - e * e));
+  return 2 * a * std::sqrt(a / MuTerre) * (ArcCos(e, SaveurMissile) + e * std::sqrt(1 - e * e));
 }
 
 CibleVirtuelle CalculeCibleVirtuelle(const PositionsTir& tir, const PasseIteration& passe,

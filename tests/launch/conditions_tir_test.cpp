@@ -76,6 +76,18 @@ TEST(ConditionsDeTir, WorkedInjections) {
   }
 }
 
+// Where the velocity is horizontal (the apsides, any point of a circle) the
+// launch angle is exactly 0, never a negative rounding residue: the angle
+// between R and V comes from the arc cosine's pi/2 for a cosine near 0, and
+// the same pi/2 is taken off it.
+TEST(ConditionsDeTir, HorizontalVelocityGivesALaunchAngleOfZero) {
+  const double cas[][2] = {{0.01, 0}, {0.01, 180}, {0.3, 180}, {0, 0}, {0, 75}, {0, 300}};
+  for (auto [e, fi] : cas) {
+    Conditions c = Calcule(Elements(7000, e, 30, 10, 40, fi, 0));
+    EXPECT_EQ(0, c.angle) << "e = " << e << ", fi = " << fi;
+  }
+}
+
 // Points on the axes of the equatorial plane: the right ascension is read
 // off the longitude, which is alpha minus the sidereal angle at the instant.
 TEST(ConditionsDeTir, RightAscensionOnTheAxes) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <string>
@@ -102,6 +103,67 @@ TEST(Kestrane, ApogeeLaunchKeepsTheComputedPerigeeDate) {
   EXPECT_NEAR(180, Valeur(l, "   Anomalie excentrique du point de tir = "), 0.005);
   double T = 2 * std::numbers::pi * std::sqrt(a * a * a / 398600);
   EXPECT_NEAR(T / 2 / 86400, Valeur(l, "   Date julienne de premier duvizi du perigee = "), 1e-9);
+}
+
+namespace {
+
+// The 23-column form of kestrane: sign or blank, d.dddddddddddddd, E, the
+// exponent's sign and four digits.
+std::string FormeEtendue(long double x) {
+  char mantisse[32];
+  std::snprintf(mantisse, sizeof mantisse, "%+.14Le", x);  // +d.ddd...e-02
+  std::string m(mantisse);
+  std::size_t e = m.find('e');
+  int exposant = std::atoi(m.c_str() + e + 1);
+  char texte[40];
+  std::snprintf(texte, sizeof texte, "%c%sE%c%04d", m[0] == '-' ? '-' : ' ',
+                m.substr(1, e - 1).c_str(), exposant < 0 ? '-' : '+', std::abs(exposant));
+  return texte;
+}
+
+// Perigee date of a climbing launch at J2000 day 0, in days, from the
+// two-body relations alone: a from the vis-viva equation, e from the angular
+// momentum r V cos(gamma), E = acos((1 - r/a)/e) on the rising half, and the
+// time (2 pi - M)/n to the next perigee. `pi` is the pi subtracted from the
+// arc cosine of a negative argument: the exact one, or the 48-bit
+// 3.14159265359 of the standard arithmetic.
+long double DatePerigee(long double r, long double V, long double gammaDegres, long double mu,
+                        long double pi) {
+  const long double piExact = std::numbers::pi_v<long double>;
+  const long double a = 1 / (2 / r - V * V / mu);
+  const long double h = r * V * std::cos(gammaDegres * piExact / 180);
+  const long double e = std::sqrt(1 - h * h / (mu * a));
+  const long double c = (1 - r / a) / e;
+  const long double E = c > 0 ? std::acos(c) : pi - std::acos(-c);
+  return (2 * piExact - E + e * std::sin(E)) * std::sqrt(a * a * a / mu) / 86400;
+}
+
+}  // namespace
+
+// A launch that climbs from beyond the end of the minor axis (r > a): the
+// eccentric anomaly is pi minus an arc cosine, and kestrane, in its extended
+// arithmetic, takes that pi exactly. The 48-bit pi would move the perigee
+// date by 2e-15 day, in the last two of its printed digits.
+TEST(Kestrane, PerigeeDateInTheExtendedArithmetic) {
+  struct Cas {
+    const char* entree;
+    long double r, V, gamma;
+  };
+  const Cas cas[] = {
+      {"6678\n7\n30\n0\n0\n90\n01012000\n120000\n398600\n\n", 6678, 7, 30},  // equatorial
+      {"6678\n5\n60\n45\n-70\n30\n01012000\n120000\n398600\n\n", 6678, 5, 60},
+  };
+  for (const Cas& c : cas) {
+    const std::string exact =
+        FormeEtendue(DatePerigee(c.r, c.V, c.gamma, 398600, std::numbers::pi_v<long double>));
+    // The case tells the flavours apart.
+    ASSERT_NE(exact, FormeEtendue(DatePerigee(c.r, c.V, c.gamma, 398600, 3.14159265359L)));
+    Lignes l = Dialogue("kestrane", c.entree);
+    EXPECT_TRUE(
+        Contient(l, "   Date julienne de premier duvizi du perigee = " + exact + " jour julien"))
+        << c.entree << "\n"
+        << APartirDe(l, "   Date julienne", 1).at(0);
+  }
 }
 
 TEST(Kestrane, EscapeSpeedEndsWithAClearLine) {

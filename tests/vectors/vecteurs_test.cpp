@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "constantes.h"
 #include "messages.h"
@@ -104,13 +105,33 @@ TEST(Vecteurs, ArcCosEtSesTolerances) {
   };
   for (const Cas& c : cas) {
     EXPECT_NEAR(ArcCos(c.x), c.attendu, 1e-15) << "x = " << c.x;
-    EXPECT_NEAR(ArcCosEtendu(c.x), c.etendu, 1e-15) << "x = " << c.x;
+    EXPECT_NEAR(ArcCos(c.x, Saveur::Etendue), c.etendu, 1e-15) << "x = " << c.x;
   }
   EXPECT_EQ(ArcCos(-1), Pi48);
   EXPECT_EQ(ArcCos(0), Pi48 / 2);
   EXPECT_EQ(ArcCos(0.9999995), 0);  // exactly, not the true arc cosine
   EXPECT_FALSE(std::isnan(ArcCos(NAN)));
-  EXPECT_FALSE(std::isnan(ArcCosEtendu(NAN)));
+  EXPECT_FALSE(std::isnan(ArcCos(NAN, Saveur::Etendue)));
+}
+
+// Across the whole domain the flavours agree bit for bit for x > 0 and differ
+// by exactly the gap between the two pi for x <= 0, the tolerance branches
+// included; AngleVecteurs carries the flavour it is given.
+TEST(Vecteurs, LesSaveursNeDifferentQueParLePiDesCosinusNegatifs) {
+  std::vector<double> xs = {0.0, -0.0000005, 0.0000005, -1, 1, -1.0000005, 2, -2};
+  for (double x = -1.0000009; x <= 1.0000009; x += 0.000037) xs.push_back(x);
+  for (double x : xs) {
+    const double standard = ArcCos(x, Saveur::Standard), etendu = ArcCos(x, Saveur::Etendue);
+    if (x > 0)
+      EXPECT_EQ(standard, etendu) << "x = " << x;
+    else
+      EXPECT_EQ(standard - Pi48, etendu - Pi) << "x = " << x;
+  }
+  Capture cap;
+  const Vecteur3 a(1, 2, 3), b(-3, 1, -2);  // obtuse: cosine -1/14
+  EXPECT_EQ(AngleVecteurs(cap.messages, a, b, Saveur::Etendue) - Pi,
+            AngleVecteurs(cap.messages, a, b) - Pi48);
+  EXPECT_NE(AngleVecteurs(cap.messages, a, b, Saveur::Etendue), AngleVecteurs(cap.messages, a, b));
 }
 
 TEST(Vecteurs, ArcCosSuitLaVraieFonctionHorsTolerances) {
