@@ -12,11 +12,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -206,7 +208,9 @@ FenetreFenetir::FenetreFenetir(QWidget* parent) : QMainWindow(parent) {
   });
   connect(exporterCsv_, &QPushButton::clicked, this, &FenetreFenetir::dialogueCsv);
   connect(exporterPng_, &QPushButton::clicked, this, &FenetreFenetir::dialoguePng);
-  resize(1500, 900);
+  // Room for the chart, within the screen the window opens on.
+  const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1500, 900);
+  resize(std::min(1500, ecran.width()), std::min(900, ecran.height()));
 }
 
 FenetreFenetir::~FenetreFenetir() {
