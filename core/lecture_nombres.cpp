@@ -75,6 +75,11 @@ std::optional<long long> LireEntier(std::string_view texte, int chiffresMax, boo
 
 bool EstBissextile(int annee) { return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0; }
 
+int JoursDuMois(int annee, int mois) {
+  static constexpr int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return longueurs[mois - 1] + (mois == 2 && EstBissextile(annee) ? 1 : 0);
+}
+
 double JourJulienDate(int annee, int mois, int jour) {
   // Julian day number of the Gregorian date (Fliegel and Van Flandern 1968),
   // then back half a day to 0 h.
@@ -123,10 +128,8 @@ std::optional<double> JourJulienTexteDate(std::string_view texte) {
   if (!jour || !mois || !annee || *mois < 1 || *mois > 12 || *jour < 1 || *annee < 1) {
     return std::nullopt;
   }
-  static const int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int an = static_cast<int>(*annee);
-  const int longueur = longueurs[*mois - 1] + (*mois == 2 && EstBissextile(an) ? 1 : 0);
-  if (*jour > longueur) return std::nullopt;
+  if (*jour > JoursDuMois(an, static_cast<int>(*mois))) return std::nullopt;
   return JourJulienDate(an, static_cast<int>(*mois), static_cast<int>(*jour));
 }
 
@@ -166,9 +169,8 @@ std::optional<EpoqueElements> LireEpoqueIso(std::string_view texte) {
     auto mois = entier(5, 2);
     auto quantieme = entier(8, 2);
     if (!mois || !quantieme || *mois < 1 || *mois > 12) return std::nullopt;
-    static const int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int longueur = longueurs[*mois - 1] + (*mois == 2 && EstBissextile(an) ? 1 : 0);
-    if (*quantieme < 1 || *quantieme > longueur) return std::nullopt;
+    if (*quantieme < 1 || *quantieme > JoursDuMois(an, static_cast<int>(*mois)))
+      return std::nullopt;
     jour =
         static_cast<int>(JourJulienDate(an, static_cast<int>(*mois), static_cast<int>(*quantieme)) -
                          JourJulienDate(an, 1, 1)) +

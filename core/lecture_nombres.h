@@ -25,6 +25,9 @@ std::optional<long long> LireEntier(std::string_view texte, int chiffresMax, boo
 // Gregorian leap year.
 bool EstBissextile(int annee);
 
+// Days in a month (1 to 12) of the Gregorian calendar: 28 to 31.
+int JoursDuMois(int annee, int mois);
+
 // Julian day at 0 h of a Gregorian calendar date (month 1 to 12, day 1 to 31;
 // no check). 1 January 2000 gives 2451544.5.
 double JourJulienDate(int annee, int mois, int jour);

@@ -6,6 +6,7 @@
 
 #include "date_calendaire.h"
 #include "dates.h"
+#include "lecture_nombres.h"
 
 namespace orbitale {
 namespace {
@@ -31,11 +32,10 @@ bool LitDate(std::string_view texte, double& joursJ2000) {
     return v;
   };
   const int jour = nombre(0, 2), mois = nombre(2, 2), annee = nombre(4, 4);
-  static constexpr int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (annee < PremiereAnneeFenetir || annee > DerniereAnneeFenetir || mois < 1 || mois > 12)
     return false;
-  const int longueur = longueurs[mois - 1] + (mois == 2 && annee % 4 == 0 ? 1 : 0);
-  if (jour < 1 || jour > longueur) return false;
+  // From 1901 to 2099 the Gregorian months are those of the suite's calendar.
+  if (jour < 1 || jour > JoursDuMois(annee, mois)) return false;
   joursJ2000 = JourJ2000(texte, "000000");
   return true;
 }
