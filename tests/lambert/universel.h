@@ -11,16 +11,15 @@
 #include <array>
 #include <cmath>
 
+#include "../support/vec3.h"
+
 namespace universel {
 
-using Vec = std::array<double, 3>;
-
-inline double dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-inline double norm(const Vec& a) { return std::sqrt(dot(a, a)); }
-inline Vec sub(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-inline Vec cross(const Vec& a, const Vec& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
+using vec3::cross;
+using vec3::dot;
+using vec3::norm;
+using vec3::sub;
+using vec3::Vec;
 
 // C(z) = (1 - cos sqrt z) / z = 2 sin^2(sqrt(z) / 2) / z, and its hyperbolic
 // form for z < 0; S(z) = (sqrt z - sin sqrt z) / z^(3/2), by its series near 0.
