@@ -57,10 +57,13 @@ FichierElements LireFichierElements(const std::string& chemin) {
   LectureElements lecture = LireElements(texte.texte, Tolerance::SauterJeux);
   if (lecture.erreur) {
     f.erreur = "fichier « " + chemin + " » illisible : " + TexteErreur(*lecture.erreur);
+    f.illisible = lecture.erreur;
     return f;
   }
   const std::vector<DoublonCatalogue> doublons = GarderDernieresEpoques(lecture.jeux);
   f.avertissements = Avertissements(lecture, doublons);
+  f.doublons = doublons.size();
+  f.ignores = std::move(lecture.ignores);
   f.jeux = std::move(lecture.jeux);
   return f;
 }

@@ -2,6 +2,8 @@
 // read within its size and parsed, and the sample file their help pages name.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,15 @@ namespace orbitale {
 // latest epoch), a French warning for each set skipped or set aside (the
 // first twenty of each kind, then how many more); an error message in French
 // when none is usable (a folder, a file that cannot be opened, one over
-// TailleMaxFichierElements, one without a single good set).
+// TailleMaxFichierElements, one without a single good set). A window that
+// words its own summary finds the faults themselves beside the texts.
 struct FichierElements {
   std::vector<JeuElements> jeux;
   std::string erreur;  // empty when read
   std::vector<std::string> avertissements;
+  std::optional<ErreurLecture> illisible;  // the fault of a file without a good set
+  std::vector<ErreurLecture> ignores;      // every set skipped
+  std::size_t doublons = 0;                // catalogue numbers given more than once
 };
 
 FichierElements LireFichierElements(const std::string& chemin);

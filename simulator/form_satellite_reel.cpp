@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "console/lecture_bornee.h"
+#include "console/fichier_elements.h"
 #include "core/base/constantes.h"
 #include "core/observation/empreinte.h"
 #include "core/observation/passages.h"
@@ -97,12 +95,6 @@ const std::vector<Ville>& VillesStation() {
       {"Sydney", -33.8688, 151.2093}, {"Tromsø", 69.6492, 18.9553},
   };
   return villes;
-}
-
-QString FichierElementsExemple() {
-  const QString chemin = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" +
-                                         ORBISCOPE_DONNEES_RELATIF "/satellites-exemple.tle");
-  return QFile::exists(chemin) ? chemin : QString();
 }
 
 void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
@@ -321,40 +313,34 @@ bool FormSatelliteReel::lireFichier() {
   ignores_->clear();
   ignores_->hide();
   const QString chemin = fichier_->text().trimmed();
-  const FichierBorne f = chemin.isEmpty()
-                             ? FichierBorne{}
-                             : LireFichierBorne(chemin.toStdString(), TailleMaxFichierElements);
-  if (!f.ouvert) {
-    signaler(fichier_, QString("Impossible d'ouvrir le fichier « %1 ».").arg(chemin));
-    return false;
-  }
-  if (f.tropGrand) {
-    signaler(fichier_,
-             QString("Fichier « %1 » trop grand : plus de 1 Gio d'éléments.").arg(chemin));
-    return false;
-  }
-  LectureElements lecture = LireElements(f.texte, Tolerance::SauterJeux);
-  if (lecture.erreur) {
+  FichierElements f = LireFichierElements(chemin.toStdString());
+  if (f.illisible) {
     signaler(fichier_, QString("Fichier illisible : %1")
-                           .arg(QString::fromStdString(TexteErreur(*lecture.erreur))));
+                           .arg(QString::fromStdString(TexteErreur(*f.illisible))));
     return false;
   }
-  const std::vector<DoublonCatalogue> doublons = GarderDernieresEpoques(lecture.jeux);
-  QStringList remarques;
-  if (!lecture.ignores.empty()) {
-    remarques << QString("%1 jeu(x) d'éléments ignoré(s), le premier : %2.")
-                     .arg(lecture.ignores.size())
-                     .arg(QString::fromStdString(TexteErreur(lecture.ignores.front())));
+  if (!f.erreur.empty()) {
+    // The console's sentence, as a sentence of the window.
+    QString message = QString::fromStdString(f.erreur) + ".";
+    message[0] = message[0].toUpper();
+    signaler(fichier_, message);
+    return false;
   }
-  if (!doublons.empty()) {
+  QStringList remarques;
+  if (!f.ignores.empty()) {
+    remarques << QString("%1 jeu(x) d'éléments ignoré(s), le premier : %2.")
+                     .arg(f.ignores.size())
+                     .arg(QString::fromStdString(TexteErreur(f.ignores.front())));
+  }
+  if (f.doublons > 0) {
     remarques << QString(
                      "%1 numéro(s) de catalogue donné(s) plusieurs fois : l'époque la plus "
                      "récente est gardée.")
-                     .arg(doublons.size());
+                     .arg(f.doublons);
   }
   ignores_->setText(remarques.join(" "));
   ignores_->setVisible(!remarques.isEmpty());
-  jeux_ = std::move(lecture.jeux);
+  jeux_ = std::move(f.jeux);
   for (const JeuElements& jeu : jeux_) {
     liste_->addItem(
         QString("%1   %2").arg(jeu.numeroCatalogue, 9).arg(QString::fromStdString(jeu.nom)));

@@ -49,11 +49,6 @@ const std::vector<Ville>& VillesStation();
 void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
                              TraceCalculee& trace);
 
-// The sample element file where an install puts it, from the program's
-// folder (bin/../share/orbiscope; the build tree has the same layout); empty
-// when it is not there.
-QString FichierElementsExemple();
-
 class FormSatelliteReel : public QWidget {
   Q_OBJECT
  public:

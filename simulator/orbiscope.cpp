@@ -1,5 +1,9 @@
 #include "simulator/orbiscope.h"
 
+#include <QFile>
+
+#include "console/fichier_elements.h"
+
 #include "simulator/dialogues.h"
 #include "simulator/form_saisie.h"
 #include "simulator/form_satellite_reel.h"
@@ -8,11 +12,22 @@
 
 namespace orbitale {
 
+namespace {
+
+// The sample element sets the form opens with, found as satreel finds them;
+// none when they are not installed.
+QString ElementsExemple() {
+  const QString chemin = QFile::decodeName(QByteArray::fromStdString(FichierExemple()));
+  return QFile::exists(chemin) ? chemin : QString();
+}
+
+}  // namespace
+
 Orbiscope::Orbiscope(std::unique_ptr<BibliothequeTempo> tempo, Dialogues& dialogues)
     : tempo_(std::move(tempo)),
       menu_(std::make_unique<MenuPrincipal>(dialogues)),
       saisie_(std::make_unique<FormSaisie>(*tempo_, dialogues)),
-      satellite_(std::make_unique<FormSatelliteReel>(dialogues, FichierElementsExemple())),
+      satellite_(std::make_unique<FormSatelliteReel>(dialogues, ElementsExemple())),
       vue_(std::make_unique<VueTrajectoires>(dialogues)) {
   connect(menu_.get(), &MenuPrincipal::presetChoisi, this, &Orbiscope::montrerPreset);
   connect(menu_.get(), &MenuPrincipal::simulationPersonnelle, this, &Orbiscope::montrerSaisie);
