@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "console/fichier_elements.h"
@@ -86,6 +87,35 @@ void AjouterStation(const DemandeSatelliteReel& demande, const ModeleSgp4& model
   }
 }
 
+// "ISS (ZARYA) (n° 25544)".
+QString TitreSatellite(const JeuElements& jeu) {
+  const QString nom = QString::fromStdString(jeu.nom);
+  return (nom.isEmpty() ? QString("Satellite") : nom) +
+         QString(" (n° %1)").arg(jeu.numeroCatalogue);
+}
+
+// The warning of a track from `debutMinutes` after its epoch over `duree`
+// seconds: the 14-day notice, then what stopped the propagation.
+QString RemarqueTrace(double debutMinutes, double duree, const TraceSatellite& calcul) {
+  QString remarque =
+      FormSatelliteReel::TexteAvertissement(debutMinutes / 1440.0, duree / 86400.0);
+  if (calcul.statut == StatutSgp4::Correct) return remarque;
+  const QString arret =
+      QString("Propagation arrêtée%1 : %2.")
+          .arg(calcul.points.empty()
+                   ? QString()
+                   : QString(" après %1 s").arg(TexteArrondi(calcul.points.back().temps, 0)),
+               QString::fromUtf8(TexteStatutSgp4(calcul.statut)));
+  return remarque.isEmpty() ? arret : remarque + " " + arret;
+}
+
+QString TexteTropDeSatellites(std::size_t coches) {
+  return QString("%1 satellites cochés : %2 au plus sont tracés ensemble, décochez-en %3.")
+      .arg(coches)
+      .arg(SatellitesEnsembleMax)
+      .arg(coches - SatellitesEnsembleMax);
+}
+
 }  // namespace
 
 const std::vector<Ville>& VillesStation() {
@@ -100,9 +130,7 @@ const std::vector<Ville>& VillesStation() {
 void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
                              TraceCalculee& trace) {
   const JeuElements& jeu = demande.jeu;
-  const QString nom = QString::fromStdString(jeu.nom);
-  simulation.titre =
-      (nom.isEmpty() ? QString("Satellite") : nom) + QString(" (n° %1)").arg(jeu.numeroCatalogue);
+  simulation.titre = TitreSatellite(jeu);
   const double periode = PeriodeElements(jeu);
   const double n = DeuxPi / periode;  // rad/s
   simulation.elements = {std::cbrt(MuTerre / (n * n)), jeu.excentricite, jeu.inclinaison,
@@ -118,22 +146,33 @@ void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& si
       TempsSideralGreenwich82(jeu.jourJulienEpoque, fraction) * DegresParRadian;
   trace.epoque = FormSatelliteReel::TexteEpoque(jeu);
   const double duree = demande.periodes * periode;
-  trace.remarque =
-      FormSatelliteReel::TexteAvertissement(demande.debutMinutes / 1440.0, duree / 86400.0);
   const ModeleSgp4 modele = InitialiserSgp4(jeu);
   const TraceSatellite calcul = CalculerTraceSatellite(jeu, modele, demande.debutMinutes, duree);
   trace.points = calcul.points;
   trace.jourPremierPoint = trace.joursJ2000;
   if (demande.station) AjouterStation(demande, modele, trace);
-  if (calcul.statut != StatutSgp4::Correct) {
-    const QString arret =
-        QString("Propagation arrêtée%1 : %2.")
-            .arg(calcul.points.empty()
-                     ? QString()
-                     : QString(" après %1 s").arg(TexteArrondi(calcul.points.back().temps, 0)),
-                 QString::fromUtf8(TexteStatutSgp4(calcul.statut)));
-    trace.remarque = trace.remarque.isEmpty() ? arret : trace.remarque + " " + arret;
+  trace.remarque = RemarqueTrace(demande.debutMinutes, duree, calcul);
+  if (demande.autres.empty()) return;
+
+  // The others over the same span, each from its own epoch to the same UTC
+  // instant.
+  trace.legende = simulation.titre;
+  simulation.titre = demande.autres.size() == 1
+                         ? simulation.titre + " et 1 autre satellite"
+                         : QString("%1 et %2 autres satellites")
+                               .arg(simulation.titre)
+                               .arg(demande.autres.size());
+  QStringList remarques;
+  if (!trace.remarque.isEmpty()) remarques << trace.legende + " : " + trace.remarque;
+  for (const JeuElements& autre : demande.autres) {
+    const double debut =
+        *FormSatelliteReel::JoursDepuisEpoque(autre, demande.date, demande.heure) * 1440.0;
+    const TraceSatellite c = CalculerTraceSatellite(autre, InitialiserSgp4(autre), debut, duree);
+    trace.autres.push_back({TitreSatellite(autre), autre.inclinaison, c.points});
+    if (const QString r = RemarqueTrace(debut, duree, c); !r.isEmpty())
+      remarques << trace.autres.back().legende + " : " + r;
   }
+  trace.remarque = remarques.join(" ");
 }
 
 QString FormSatelliteReel::TexteEpoque(const JeuElements& jeu) {
@@ -189,13 +228,18 @@ FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichie
 
   recherche_ = new QLineEdit(this);
   recherche_->setObjectName("recherche");
-  recherche_->setPlaceholderText("Rechercher un satellite (nom ou numéro)");
+  recherche_->setPlaceholderText(
+      "Rechercher un satellite (nom ou numéro) ; cochez-en plusieurs pour les tracer ensemble");
   connect(recherche_, &QLineEdit::textChanged, this, &FormSatelliteReel::filtrer);
   liste_ = new QListWidget(this);
   liste_->setObjectName("satellites");
   liste_->setMinimumHeight(140);
   liste_->setUniformItemSizes(true);
   connect(liste_, &QListWidget::currentRowChanged, this, &FormSatelliteReel::choisir);
+  connect(liste_, &QListWidget::itemChanged, this, &FormSatelliteReel::cocher);
+  cochesTexte_ = Etiquette("", "coches", this);
+  cochesTexte_->setWordWrap(true);
+  cochesTexte_->hide();
   ignores_ = Etiquette("", "ignores", this);
   ignores_->setWordWrap(true);
   ignores_->hide();
@@ -228,7 +272,8 @@ FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichie
   grille->addWidget(
       Etiquette("Date UTC du début (14111995 pour le 14 novembre 1995)", "Label2", this), 0, 0);
   grille->addWidget(Etiquette("Heure UTC (160122 pour 16h 01' 22'')", "Label2", this), 0, 1);
-  grille->addWidget(Etiquette("Nombre de périodes", "Label1", this), 0, 2);
+  periodesTexte_ = Etiquette("Nombre de périodes", "Label1", this);
+  grille->addWidget(periodesTexte_, 0, 2);
   grille->addWidget(jour_, 1, 0);
   grille->addWidget(heure_, 1, 1);
   grille->addWidget(periodes_, 1, 2);
@@ -279,6 +324,7 @@ FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichie
   colonne->addLayout(ligneFichier);
   colonne->addWidget(recherche_);
   colonne->addWidget(liste_, 1);
+  colonne->addWidget(cochesTexte_);
   colonne->addWidget(ignores_);
   colonne->addWidget(epoque_);
   colonne->addLayout(grille);
@@ -297,21 +343,23 @@ void FormSatelliteReel::mettreMaintenant() {
 }
 
 void FormSatelliteReel::mettreEpoque() {
-  const int ligne = liste_->currentRow();
-  if (ligne < 0 || ligne >= int(jeux_.size())) return;
-  const JeuElements& jeu = jeux_[std::size_t(ligne)];
+  const std::vector<std::size_t> lignes = choisis();
+  if (lignes.empty()) return;
+  const JeuElements& jeu = jeux_[lignes.front()];
   const DateUtc d = DateDepuisJourJulien(jeu.jourJulienEpoque, jeu.fractionEpoque);
   jour_->setText(Deux(d.jour) + Deux(d.mois) + QString::number(d.annee));
   heure_->setText(Deux(d.heure) + Deux(d.minute) + Deux(static_cast<int>(d.seconde)));
 }
 
 bool FormSatelliteReel::lireFichier() {
-  liste_->clear();
+  coches_.clear();
   jeux_.clear();
+  liste_->clear();
   nomsMinuscules_.clear();
   epoque_->clear();
   ignores_->clear();
   ignores_->hide();
+  actualiserCoches();
   const QString chemin = fichier_->text().trimmed();
   FichierElements f = LireFichierElements(chemin.toStdString());
   if (f.illisible) {
@@ -341,9 +389,14 @@ bool FormSatelliteReel::lireFichier() {
   ignores_->setText(remarques.join(" "));
   ignores_->setVisible(!remarques.isEmpty());
   jeux_ = std::move(f.jeux);
-  for (const JeuElements& jeu : jeux_) {
-    liste_->addItem(
+  for (std::size_t k = 0; k < jeux_.size(); ++k) {
+    const JeuElements& jeu = jeux_[k];
+    auto* item = new QListWidgetItem(
         QString("%1   %2").arg(jeu.numeroCatalogue, 9).arg(QString::fromStdString(jeu.nom)));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    item->setData(Qt::UserRole, qulonglong(k));
+    liste_->addItem(item);
     nomsMinuscules_.push_back(MinusculesUnicode(jeu.nom));
   }
   liste_->setCurrentRow(0);
@@ -366,24 +419,66 @@ void FormSatelliteReel::filtrer(const QString& texte) {
     liste_->setCurrentRow(premier);
 }
 
-// A satellite chosen: its epoch shown, and the warning for the instant typed
-// (now, unless the user changed it).
-void FormSatelliteReel::choisir(int ligne) {
-  if (ligne < 0 || ligne >= int(jeux_.size())) {
+std::vector<std::size_t> FormSatelliteReel::choisis() const {
+  if (!coches_.empty()) return coches_;
+  const int ligne = liste_->currentRow();
+  if (ligne < 0 || ligne >= int(jeux_.size())) return {};
+  return {std::size_t(ligne)};
+}
+
+// A box ticked or cleared: the ticked rows kept in the order of the ticks.
+void FormSatelliteReel::cocher(QListWidgetItem* item) {
+  const std::size_t ligne = item->data(Qt::UserRole).toULongLong();
+  const auto place = std::ranges::find(coches_, ligne);
+  const bool coche = item->checkState() == Qt::Checked;
+  if (coche && place == coches_.end()) coches_.push_back(ligne);
+  if (!coche && place != coches_.end()) coches_.erase(place);
+  actualiserCoches();
+  choisir();
+}
+
+// Under the list, how many are ticked: past one, the periods are the first's,
+// said beside the box too; past the most there are colours for, said in red.
+void FormSatelliteReel::actualiserCoches() {
+  const std::size_t n = coches_.size();
+  QString texte;
+  if (n == 1) {
+    texte = QString("1 satellite coché : %1.").arg(TitreSatellite(jeux_[coches_.front()]));
+  } else if (n > 1) {
+    texte = QString(
+                "%1 satellites cochés, tracés ensemble depuis la même date et la même heure "
+                "pour le nombre de périodes du premier coché, %2.")
+                .arg(n)
+                .arg(TitreSatellite(jeux_[coches_.front()]));
+  }
+  if (n > SatellitesEnsembleMax)
+    texte += " " + TexteTropDeSatellites(n);
+  cochesTexte_->setText(texte);
+  cochesTexte_->setStyleSheet(n > SatellitesEnsembleMax ? "color: #c00000; font-weight: bold;"
+                                                        : QString());
+  cochesTexte_->setVisible(n > 0);
+  periodesTexte_->setText(n > 1 ? "Nombre de périodes (du premier coché)" : "Nombre de périodes");
+}
+
+// The first satellite chosen: its epoch shown, and the warning for the
+// instant typed (now, unless the user changed it).
+void FormSatelliteReel::choisir() {
+  const std::vector<std::size_t> lignes = choisis();
+  if (lignes.empty()) {
     epoque_->clear();
     return;
   }
-  epoque_->setText(TexteEpoque(jeux_[std::size_t(ligne)]));
+  epoque_->setText(TexteEpoque(jeux_[lignes.front()]));
   actualiserAvertissement();
 }
 
 QString FormSatelliteReel::avertissement() const { return avertissement_->text(); }
 
 void FormSatelliteReel::actualiserAvertissement() {
-  const int ligne = liste_->currentRow();
+  const std::vector<std::size_t> lignes = choisis();
   QString texte;
-  if (ligne >= 0 && ligne < int(jeux_.size())) {
-    const JeuElements& jeu = jeux_[std::size_t(ligne)];
+  if (!lignes.empty()) {
+    const JeuElements& jeu = jeux_[lignes.front()];
     const auto jours = JoursDepuisEpoque(jeu, jour_->text(), heure_->text());
     double periodes = 0;
     if (!ControleGrandeur(Grandeur::Periodes, periodes_->text(), periodes).isEmpty()) periodes = 0;
@@ -396,13 +491,18 @@ void FormSatelliteReel::actualiserAvertissement() {
 }
 
 bool FormSatelliteReel::lancer() {
-  const int ligne = liste_->currentRow();
-  if (ligne < 0 || ligne >= int(jeux_.size())) {
+  const std::vector<std::size_t> lignes = choisis();
+  if (lignes.empty()) {
     signaler(fichier_, "Choisissez un satellite dans la liste.");
     return false;
   }
+  if (lignes.size() > SatellitesEnsembleMax) {
+    signaler(recherche_, TexteTropDeSatellites(lignes.size()));
+    return false;
+  }
   DemandeSatelliteReel demande;
-  demande.jeu = jeux_[std::size_t(ligne)];
+  demande.jeu = jeux_[lignes.front()];
+  for (std::size_t k = 1; k < lignes.size(); ++k) demande.autres.push_back(jeux_[lignes[k]]);
   if (jour_->text().trimmed().isEmpty()) {
     signaler(jour_, "Vous n'avez pas entré de date, recommencez");
     return false;

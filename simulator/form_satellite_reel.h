@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace orbitale {
 
@@ -24,9 +25,15 @@ class Dialogues;
 
 // What the form asks for: the element set, the start of the track as minutes
 // from its epoch, the number of periods.
+//
+// Several satellites may be drawn together: `jeu` is the first chosen, the
+// others follow in `autres`, at most SatellitesEnsembleMax in all. Every
+// track begins at the same UTC date and hour and lasts as long: the number of
+// periods is counted in periods of the first.
 struct DemandeSatelliteReel {
   orbitale::JeuElements jeu;
-  double debutMinutes = 0;
+  std::vector<orbitale::JeuElements> autres;
+  double debutMinutes = 0;  // of the first, from its epoch
   int periodes = 0;
   QString date, heure;  // as typed (DDMMYYYY, HHMMSS)
   // A ground station, when one is given: its footprint and passes are shown.
@@ -46,6 +53,9 @@ const std::vector<Ville>& VillesStation();
 // title, its mean elements (a from the mean motion), the track by SGP4 over
 // the periods asked, the J2000 day and sidereal angle of its start, the
 // epoch, and as a warning the 14-day notice or what stopped the propagation.
+// With other satellites: their tracks over the same span, the title naming
+// the first and how many more, each warning after its satellite's name; the
+// elements, the epoch, the station's footprint and passes stay the first's.
 void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& simulation,
                              TraceCalculee& trace);
 
@@ -101,17 +111,25 @@ class FormSatelliteReel : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void choisir(int ligne);
+  // The sets chosen: those ticked, in the order they were ticked, or else
+  // the highlighted row (indices into jeux_).
+  std::vector<std::size_t> choisis() const;
+  void cocher(QListWidgetItem* item);
+  void choisir();
+  void actualiserCoches();
   void actualiserAvertissement();
   void signaler(QLineEdit* boite, const QString& message);
 
   Dialogues& dialogues_;
   std::vector<orbitale::JeuElements> jeux_;
   std::vector<std::string> nomsMinuscules_;  // of jeux_, for the search
+  std::vector<std::size_t> coches_;          // rows ticked, in the order they were
   QLineEdit* fichier_;
   QLineEdit* recherche_;
   QListWidget* liste_;
   QLabel* ignores_;
+  QLabel* cochesTexte_;  // how many are ticked, and what the periods then are
+  QLabel* periodesTexte_;
   QLabel* epoque_;
   QLabel* avertissement_;
   QLineEdit* jour_;

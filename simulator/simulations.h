@@ -55,7 +55,21 @@ struct TraceCalculee {
     QString aos, tca, elevation, los, visible;
   };
   std::vector<LignePassage> passages;
+  // Real satellites drawn together: the first one's line of the legend
+  // ("ISS (ZARYA) (n° 25544)"), and the other satellites, each with its line,
+  // its inclination (degrees) and its track over the same span from the same
+  // UTC instant (times in seconds from it). Empty for one satellite.
+  QString legende;
+  struct Supplementaire {
+    QString legende;
+    double inclinaisonDegres = 0;
+    std::vector<PointTrace> points;
+  };
+  std::vector<Supplementaire> autres;
 };
+
+// The most real satellites drawn together: one colour each on the map.
+inline constexpr std::size_t SatellitesEnsembleMax = 12;
 
 extern const QString MessageInstantIncalculable;
 

@@ -262,14 +262,23 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
   avertissement_->setVisible(!avertissement.isEmpty());
   epoque_->setText(trace.epoque);
   epoque_->setVisible(!trace.epoque.isEmpty());
-  const double bande = LatitudeMaximale(el.i);
+  double bande = LatitudeMaximale(el.i);
+  for (const TraceCalculee::Supplementaire& autre : trace.autres)
+    bande = std::max(bande, LatitudeMaximale(autre.inclinaisonDegres));
   latitudeNord_->setText(TexteArrondi(bande, 1) + "°");
   latitudeSud_->setText(TexteArrondi(-bande, 1) + "°");
   latitudeNord_->adjustSize();
   latitudeSud_->adjustSize();
   compteur_->clear();
 
-  carte_->setTrace(trace.points, bande);
+  if (trace.autres.empty()) {
+    carte_->setTrace(trace.points, bande);
+  } else {
+    std::vector<TraceCarte> traces = {{trace.points, CouleursCarte::Satellites[0], trace.legende}};
+    for (const TraceCalculee::Supplementaire& autre : trace.autres)
+      traces.push_back({autre.points, CouleursCarte::Satellites[traces.size()], autre.legende});
+    carte_->setTraces(std::move(traces), bande);
+  }
   CarteTerre::Observation observation;
   if (trace.station)
     observation.station = QPointF(trace.station->longitude, trace.station->latitude);
@@ -284,13 +293,15 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
     for (int c = 0; c < 5; ++c) passages_->setItem(ligne, c, new QTableWidgetItem(cases[c]));
   }
   if (trace.station) {
+    // With several satellites, the footprint and the passes are the first's.
+    const QString de = trace.autres.empty() ? QString() : " de " + trace.legende;
     titrePassages_->setText(
         trace.passages.empty()
-            ? QString("Aucun passage au-dessus de la station (%1° ; %2°) dans les deux jours")
-                  .arg(TexteArrondi(trace.station->latitude, 4),
+            ? QString("Aucun passage%1 au-dessus de la station (%2° ; %3°) dans les deux jours")
+                  .arg(de, TexteArrondi(trace.station->latitude, 4),
                        TexteArrondi(trace.station->longitude, 4))
-            : QString("Prochains passages au-dessus de la station (%1° ; %2°), heures UTC")
-                  .arg(TexteArrondi(trace.station->latitude, 4),
+            : QString("Prochains passages%1 au-dessus de la station (%2° ; %3°), heures UTC")
+                  .arg(de, TexteArrondi(trace.station->latitude, 4),
                        TexteArrondi(trace.station->longitude, 4)));
   }
   titrePassages_->setVisible(trace.station.has_value());
@@ -303,21 +314,24 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
   carte_->setNombreDessines(trace.points.empty() ? 0 : 1);
   afficherPoint(carte_->nombreDessines());
   enregistrer_->setEnabled(!trace.points.empty());
-  arret_->setEnabled(trace.points.size() > 1);
-  if (trace.points.size() > 1) animation_.start();
+  // The file holds one track: with several satellites, the first's.
+  enregistrer_->setToolTip(
+      trace.autres.empty()
+          ? QString()
+          : "Plusieurs satellites : la trace enregistrée est celle du premier, " + trace.legende +
+                ".");
+  const bool anime = !carte_->toutDessine();
+  arret_->setEnabled(anime);
+  if (anime) animation_.start();
 }
 
-// The points are in increasing time: those reached by the animation's time
-// are drawn.
+// The points are in increasing time: those of every track reached by the
+// animation's time are drawn, until the last track is whole.
 void VueTrajectoires::avancer() {
-  const std::vector<PointTrace>& points = carte_->points();
   tempsAnime_ += pas_;
-  const auto fin = std::upper_bound(points.begin(), points.end(), tempsAnime_,
-                                    [](double t, const PointTrace& p) { return t < p.temps; });
-  const auto dessines = static_cast<std::size_t>(fin - points.begin());
-  carte_->setNombreDessines(dessines);
-  afficherPoint(dessines);
-  if (dessines >= points.size()) arreter();
+  carte_->setTempsDessine(tempsAnime_);
+  afficherPoint(carte_->nombreDessines());
+  if (carte_->toutDessine()) arreter();
 }
 
 void VueTrajectoires::arreter() {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/constantes.h"
@@ -21,11 +22,13 @@ QLabel* EtiquetteBord(const QString& texte, const char* nom, QWidget* parent) {
   return etiquette;
 }
 
-// The round red mark of the satellite's position.
+// The round mark of the satellite's position: red on the one track, the
+// track's own colour where several are drawn.
 class MarqueSatellite : public QWidget {
  public:
-  explicit MarqueSatellite(QWidget* parent) : QWidget(parent) {
-    setObjectName("Forme1");
+  MarqueSatellite(QWidget* parent, const char* nom, QColor couleur)
+      : QWidget(parent), couleur_(couleur) {
+    setObjectName(nom);
     setFixedSize(TailleSatellite, TailleSatellite);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -35,45 +38,88 @@ class MarqueSatellite : public QWidget {
     QPainter peintre(this);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(QPen(Qt::white, 1));
-    peintre.setBrush(CouleursCarte::Satellite);
+    peintre.setBrush(couleur_);
     peintre.drawEllipse(QRectF(0.5, 0.5, TailleSatellite - 1, TailleSatellite - 1));
   }
+
+ private:
+  QColor couleur_;
 };
+
+// The points of a track up to `temps` seconds.
+std::size_t PointsJusqua(const std::vector<PointTrace>& points, double temps) {
+  const auto fin = std::upper_bound(points.begin(), points.end(), temps,
+                                    [](double t, const PointTrace& p) { return t < p.temps; });
+  return static_cast<std::size_t>(fin - points.begin());
+}
 
 }  // namespace
 
-CarteTerre::CarteTerre(QWidget* parent) : QWidget(parent), satellite_(new MarqueSatellite(this)) {
+CarteTerre::CarteTerre(QWidget* parent) : QWidget(parent) {
   setObjectName("Image2");
   setAttribute(Qt::WA_OpaquePaintEvent);
-  satellite_->hide();
+  setTrace({}, 0);
 }
 
 void CarteTerre::setTrace(std::vector<PointTrace> points, double latitudeBande) {
-  points_ = std::move(points);
+  setTraces({TraceCarte{std::move(points), CouleursCarte::Trace, {}}}, latitudeBande);
+}
+
+void CarteTerre::setTraces(std::vector<TraceCarte> traces, double latitudeBande) {
+  for (Piste& piste : pistes_) delete piste.marque;
+  pistes_.clear();
+  if (traces.empty()) traces.emplace_back();
+  const bool plusieurs = traces.size() > 1;
+  for (std::size_t k = 0; k < traces.size(); ++k) {
+    Piste piste;
+    piste.marque = new MarqueSatellite(this, k == 0 ? "Forme1" : "marque",
+                                       plusieurs ? traces[k].couleur : CouleursCarte::Satellite);
+    piste.marque->setProperty("index", int(k));
+    piste.marque->hide();
+    piste.trace = std::move(traces[k]);
+    pistes_.push_back(std::move(piste));
+  }
   latitudeBande_ = latitudeBande;
   oublierDessin();
   setNombreDessines(0);
 }
 
 void CarteTerre::setNombreDessines(std::size_t nombre) {
-  dessines_ = std::min(nombre, points_.size());
-  placerSatellite();
+  Piste& premiere = pistes_.front();
+  premiere.dessines = std::min(nombre, premiere.trace.points.size());
+  const double temps = premiere.dessines ? premiere.trace.points[premiere.dessines - 1].temps : 0;
+  for (std::size_t k = 1; k < pistes_.size(); ++k)
+    pistes_[k].dessines = premiere.dessines ? PointsJusqua(pistes_[k].trace.points, temps) : 0;
+  placerSatellites();
   update();
 }
 
-void CarteTerre::placerSatellite() {
-  if (dessines_ == 0) {
-    satellite_->hide();
-    return;
-  }
-  const PointTrace& p = points_[dessines_ - 1];
-  const QPointF centre = PointCarte({p.longitude, p.latitude}, size());
-  satellite_->move(qRound(centre.x()) - TailleSatellite / 2,
-                   qRound(centre.y()) - TailleSatellite / 2);
-  satellite_->show();
+void CarteTerre::setTempsDessine(double temps) {
+  for (Piste& piste : pistes_) piste.dessines = PointsJusqua(piste.trace.points, temps);
+  placerSatellites();
+  update();
 }
 
-void CarteTerre::resizeEvent(QResizeEvent*) { placerSatellite(); }
+bool CarteTerre::toutDessine() const {
+  return std::ranges::all_of(
+      pistes_, [](const Piste& piste) { return piste.dessines >= piste.trace.points.size(); });
+}
+
+void CarteTerre::placerSatellites() {
+  for (const Piste& piste : pistes_) {
+    if (piste.dessines == 0) {
+      piste.marque->hide();
+      continue;
+    }
+    const PointTrace& p = piste.trace.points[piste.dessines - 1];
+    const QPointF centre = PointCarte({p.longitude, p.latitude}, size());
+    piste.marque->move(qRound(centre.x()) - TailleSatellite / 2,
+                       qRound(centre.y()) - TailleSatellite / 2);
+    piste.marque->show();
+  }
+}
+
+void CarteTerre::resizeEvent(QResizeEvent*) { placerSatellites(); }
 
 const QImage& CarteTerre::fond() {
   if (fond_.size() == size()) return fond_;
@@ -125,15 +171,15 @@ const QImage& CarteTerre::fond() {
 // old 16-colour map: the raster engine strokes them six times faster than
 // one long polyline 1.5 pixels wide that crosses itself. A point closer than
 // 3/4 of a pixel to the last one kept is passed over.
-void CarteTerre::dessinerTroncons(std::size_t debut, std::size_t fin) {
+void CarteTerre::dessinerTroncons(const Piste& piste, std::size_t debut, std::size_t fin) {
   constexpr double EcartMinCarre = 0.75 * 0.75;  // pixels squared
   QPainter peintre(&image_);
   peintre.setRenderHint(QPainter::Antialiasing);
-  peintre.setPen(QPen(CouleursCarte::Trace, 1));
+  peintre.setPen(QPen(piste.trace.couleur, 1));
   const QSizeF taille = size();
   QVector<QLineF> segments;
   // The drawing goes on from the last point drawn.
-  for (const auto& troncon : TronconsTrace(points_, fin, debut > 0 ? debut - 1 : 0)) {
+  for (const auto& troncon : TronconsTrace(piste.trace.points, fin, debut > 0 ? debut - 1 : 0)) {
     QPointF garde = PointCarte(troncon.front(), taille);
     if (troncon.size() == 1) segments << QLineF(garde, garde);  // a lone point still shows
     for (std::size_t k = 1; k < troncon.size(); ++k) {
@@ -154,8 +200,9 @@ void CarteTerre::setObservation(Observation observation) {
 }
 
 void CarteTerre::dessinerObservation(QPainter& peintre) const {
-  if (dessines_ == 0) return;
-  const PointTrace& ici = points_[dessines_ - 1];
+  const std::size_t dessines = nombreDessines();
+  if (dessines == 0) return;
+  const PointTrace& ici = points()[dessines - 1];
   const QSizeF taille = size();
   peintre.setRenderHint(QPainter::Antialiasing);
   if (observation_.jourPremierPoint) {
@@ -174,10 +221,10 @@ void CarteTerre::dessinerObservation(QPainter& peintre) const {
     peintre.setBrush(CouleursCarte::Nuit);
     peintre.drawPolygon(nuit);
   }
-  if (dessines_ <= observation_.empreintes.size() && observation_.empreintes[dessines_ - 1] > 0) {
+  if (dessines <= observation_.empreintes.size() && observation_.empreintes[dessines - 1] > 0) {
     // The footprint's circle, parted where it crosses the 180-degree meridian.
     const auto cercle = CercleAuSol(ici.latitude / DegresParRadian, ici.longitude / DegresParRadian,
-                                    observation_.empreintes[dessines_ - 1] / DegresParRadian, 180);
+                                    observation_.empreintes[dessines - 1] / DegresParRadian, 180);
     peintre.setPen(QPen(CouleursCarte::Empreinte, 1));
     for (std::size_t k = 0; k < cercle.size(); ++k) {
       const auto& a = cercle[k];
@@ -195,11 +242,37 @@ void CarteTerre::dessinerObservation(QPainter& peintre) const {
   }
 }
 
+// A dark box in the top left corner, a line a track: a short stroke and the
+// track's name, both in its colour.
+void CarteTerre::dessinerLegende(QPainter& peintre) const {
+  if (pistes_.size() < 2) return;
+  const QFontMetrics mesure = fontMetrics();
+  const int marge = 4, trait = 12, ligne = mesure.height();
+  int largeur = 0;
+  for (const Piste& piste : pistes_)
+    largeur = std::max(largeur, mesure.horizontalAdvance(piste.trace.legende));
+  const QRect boite(2, 2, 3 * marge + trait + largeur, 2 * marge + ligne * int(pistes_.size()));
+  peintre.setRenderHint(QPainter::Antialiasing, false);
+  peintre.setPen(Qt::NoPen);
+  peintre.setBrush(QColor(0, 0, 0, 170));
+  peintre.drawRect(boite);
+  for (std::size_t k = 0; k < pistes_.size(); ++k) {
+    const int haut = boite.top() + marge + ligne * int(k);
+    peintre.setPen(QPen(pistes_[k].trace.couleur, 2));
+    peintre.drawLine(boite.left() + marge, haut + ligne / 2, boite.left() + marge + trait,
+                     haut + ligne / 2);
+    peintre.drawText(QRect(boite.left() + 2 * marge + trait, haut, largeur, ligne),
+                     Qt::AlignLeft | Qt::AlignVCenter, pistes_[k].trace.legende);
+  }
+}
+
 void CarteTerre::paintEvent(QPaintEvent*) {
-  if (image_.size() != size() || dessines_ < imageDessines_) {
+  const bool recule = std::ranges::any_of(
+      pistes_, [](const Piste& piste) { return piste.dessines < piste.imageDessines; });
+  if (image_.size() != size() || recule) {
     image_ = fond().copy();
-    imageDessines_ = 0;
-    if (!points_.empty()) {
+    for (Piste& piste : pistes_) piste.imageDessines = 0;
+    if (std::ranges::any_of(pistes_, [](const Piste& p) { return !p.trace.points.empty(); })) {
       QPainter peintre(&image_);
       const QSizeF taille = size();
       peintre.setPen(QPen(CouleursCarte::Bande, 1, Qt::DashLine));
@@ -207,13 +280,16 @@ void CarteTerre::paintEvent(QPaintEvent*) {
         peintre.drawLine(PointCarte({-180, latitude}, taille), PointCarte({180, latitude}, taille));
     }
   }
-  if (dessines_ > imageDessines_) {
-    dessinerTroncons(imageDessines_, dessines_);
-    imageDessines_ = dessines_;
+  for (Piste& piste : pistes_) {
+    if (piste.dessines > piste.imageDessines) {
+      dessinerTroncons(piste, piste.imageDessines, piste.dessines);
+      piste.imageDessines = piste.dessines;
+    }
   }
   QPainter peintre(this);
   peintre.drawImage(0, 0, image_);
   dessinerObservation(peintre);
+  dessinerLegende(peintre);
 }
 
 CadreCarte::CadreCarte(QWidget* parent)
