@@ -97,8 +97,7 @@ QString TitreSatellite(const JeuElements& jeu) {
 // The warning of a track from `debutMinutes` after its epoch over `duree`
 // seconds: the 14-day notice, then what stopped the propagation.
 QString RemarqueTrace(double debutMinutes, double duree, const TraceSatellite& calcul) {
-  QString remarque =
-      FormSatelliteReel::TexteAvertissement(debutMinutes / 1440.0, duree / 86400.0);
+  QString remarque = FormSatelliteReel::TexteAvertissement(debutMinutes / 1440.0, duree / 86400.0);
   if (calcul.statut == StatutSgp4::Correct) return remarque;
   const QString arret =
       QString("Propagation arrêtée%1 : %2.")
@@ -157,11 +156,10 @@ void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& si
   // The others over the same span, each from its own epoch to the same UTC
   // instant.
   trace.legende = simulation.titre;
-  simulation.titre = demande.autres.size() == 1
-                         ? simulation.titre + " et 1 autre satellite"
-                         : QString("%1 et %2 autres satellites")
-                               .arg(simulation.titre)
-                               .arg(demande.autres.size());
+  simulation.titre =
+      demande.autres.size() == 1
+          ? simulation.titre + " et 1 autre satellite"
+          : QString("%1 et %2 autres satellites").arg(simulation.titre).arg(demande.autres.size());
   QStringList remarques;
   if (!trace.remarque.isEmpty()) remarques << trace.legende + " : " + trace.remarque;
   for (const JeuElements& autre : demande.autres) {
@@ -238,7 +236,6 @@ FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichie
   connect(liste_, &QListWidget::currentRowChanged, this, &FormSatelliteReel::choisir);
   connect(liste_, &QListWidget::itemChanged, this, &FormSatelliteReel::cocher);
   cochesTexte_ = Etiquette("", "coches", this);
-  cochesTexte_->setWordWrap(true);
   cochesTexte_->hide();
   ignores_ = Etiquette("", "ignores", this);
   ignores_->setWordWrap(true);
@@ -272,8 +269,7 @@ FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichie
   grille->addWidget(
       Etiquette("Date UTC du début (14111995 pour le 14 novembre 1995)", "Label2", this), 0, 0);
   grille->addWidget(Etiquette("Heure UTC (160122 pour 16h 01' 22'')", "Label2", this), 0, 1);
-  periodesTexte_ = Etiquette("Nombre de périodes", "Label1", this);
-  grille->addWidget(periodesTexte_, 0, 2);
+  grille->addWidget(Etiquette("Nombre de périodes", "Label1", this), 0, 2);
   grille->addWidget(jour_, 1, 0);
   grille->addWidget(heure_, 1, 1);
   grille->addWidget(periodes_, 1, 2);
@@ -363,8 +359,9 @@ bool FormSatelliteReel::lireFichier() {
   const QString chemin = fichier_->text().trimmed();
   FichierElements f = LireFichierElements(chemin.toStdString());
   if (f.illisible) {
-    signaler(fichier_, QString("Fichier illisible : %1")
-                           .arg(QString::fromStdString(TexteErreur(*f.illisible))));
+    signaler(
+        fichier_,
+        QString("Fichier illisible : %1").arg(QString::fromStdString(TexteErreur(*f.illisible))));
     return false;
   }
   if (!f.erreur.empty()) {
@@ -437,8 +434,8 @@ void FormSatelliteReel::cocher(QListWidgetItem* item) {
   choisir();
 }
 
-// Under the list, how many are ticked: past one, the periods are the first's,
-// said beside the box too; past the most there are colours for, said in red.
+// Under the list, how many are ticked: past one, that the periods are the
+// first's; past the most there are colours for, said in red.
 void FormSatelliteReel::actualiserCoches() {
   const std::size_t n = coches_.size();
   QString texte;
@@ -446,18 +443,16 @@ void FormSatelliteReel::actualiserCoches() {
     texte = QString("1 satellite coché : %1.").arg(TitreSatellite(jeux_[coches_.front()]));
   } else if (n > 1) {
     texte = QString(
-                "%1 satellites cochés, tracés ensemble depuis la même date et la même heure "
-                "pour le nombre de périodes du premier coché, %2.")
+                "%1 satellites cochés, tracés ensemble depuis la même date et la même heure ;\n"
+                "le nombre de périodes compte celles du premier coché, %2.")
                 .arg(n)
                 .arg(TitreSatellite(jeux_[coches_.front()]));
   }
-  if (n > SatellitesEnsembleMax)
-    texte += " " + TexteTropDeSatellites(n);
+  if (n > SatellitesEnsembleMax) texte += "\n" + TexteTropDeSatellites(n);
   cochesTexte_->setText(texte);
   cochesTexte_->setStyleSheet(n > SatellitesEnsembleMax ? "color: #c00000; font-weight: bold;"
                                                         : QString());
   cochesTexte_->setVisible(n > 0);
-  periodesTexte_->setText(n > 1 ? "Nombre de périodes (du premier coché)" : "Nombre de périodes");
 }
 
 // The first satellite chosen: its epoch shown, and the warning for the

@@ -129,7 +129,6 @@ class FormSatelliteReel : public QWidget {
   QListWidget* liste_;
   QLabel* ignores_;
   QLabel* cochesTexte_;  // how many are ticked, and what the periods then are
-  QLabel* periodesTexte_;
   QLabel* epoque_;
   QLabel* avertissement_;
   QLineEdit* jour_;

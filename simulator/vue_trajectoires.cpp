@@ -316,10 +316,9 @@ void VueTrajectoires::montrer(const Simulation& simulation, const TraceCalculee&
   enregistrer_->setEnabled(!trace.points.empty());
   // The file holds one track: with several satellites, the first's.
   enregistrer_->setToolTip(
-      trace.autres.empty()
-          ? QString()
-          : "Plusieurs satellites : la trace enregistrée est celle du premier, " + trace.legende +
-                ".");
+      trace.autres.empty() ? QString()
+                           : "Plusieurs satellites : la trace enregistrée est celle du premier, " +
+                                 trace.legende + ".");
   const bool anime = !carte_->toutDessine();
   arret_->setEnabled(anime);
   if (anime) animation_.start();

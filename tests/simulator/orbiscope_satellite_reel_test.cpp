@@ -7,14 +7,14 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QTimeZone>
 #include <QImage>
 #include <QLabel>
-#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "core/base/constantes.h"
 #include "core/observation/empreinte.h"
@@ -22,13 +22,39 @@
 #include "core/observation/suivi.h"
 #include "simulator/carte_terres.h"
 #include "simulator/form_satellite_reel.h"
-#include "simulator/saisie_nombres.h"
 #include "simulator/menu_principal.h"
+#include "simulator/saisie_nombres.h"
 #include "simulator/vue_trajectoires.h"
 #include "simulator/widget_carte.h"
 #include "tests/simulator/formes.h"
 
 using namespace orbitale;
+
+namespace {
+
+// python3-sgp4's TEME position of the space station at 0 h UTC on 21 January
+// 2018, turned to the Earth by ERFA's IAU 1982 sidereal time and eraGc2gd:
+// (longitude, latitude) in degrees.
+QPointF StationSpatialeLe21Janvier() {
+  double rotation[3][3],
+      teme[3] = {3110.329764890762e3, -2957.4583393016837e3, -5259.040465886852e3}, fixe[3], lon,
+      lat, h;
+  eraIr(rotation);
+  eraRz(eraGmst82(2458139.5, 0.0), rotation);
+  eraRxp(rotation, teme, fixe);
+  eraGc2gd(1, fixe, &lon, &lat, &h);
+  return {lon * ERFA_DR2D, lat * ERFA_DR2D};
+}
+
+// The map as the user sees it, at its smallest size.
+QImage ImageCarte(CarteTerre* carte) {
+  carte->resize(LargeurCarte, HauteurCarte);
+  QImage image(carte->size(), QImage::Format_RGB32);
+  carte->render(&image);
+  return image;
+}
+
+}  // namespace
 
 class SatelliteReelTest : public QObject {
   Q_OBJECT
@@ -40,6 +66,13 @@ class SatelliteReelTest : public QObject {
   QLineEdit* boite(const char* nom) { return Controle<QLineEdit>(forme(), nom); }
   QListWidget* liste() { return Controle<QListWidget>(forme(), "satellites"); }
   void tracer() { Controle<QPushButton>(forme(), "tracer")->click(); }
+  void cocher(int ligne, bool coche = true) {
+    liste()->item(ligne)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+  }
+  void debut21Janvier() {
+    boite("JourJ")->setText("21012018");
+    boite("HeureH")->setText("000000");
+  }
   void ouvrir() {
     Controle<QPushButton>(orbiscope->menu(), "bouton", MenuPrincipal::LigneSatelliteReel)->click();
     QVERIFY(forme()->isVisible());
@@ -68,8 +101,8 @@ class SatelliteReelTest : public QObject {
     QCOMPARE(Controle<QLabel>(forme(), "epoque")->text(),
              QString("Époque des éléments : 20/01/2018 21:33:14 UTC"));
     auto secondesDeMaintenant = [&] {
-      const QDateTime lu = QDateTime::fromString(boite("JourJ")->text() + boite("HeureH")->text(),
-                                                 "ddMMyyyyHHmmss");
+      const QDateTime lu =
+          QDateTime::fromString(boite("JourJ")->text() + boite("HeureH")->text(), "ddMMyyyyHHmmss");
       const QDateTime utc(lu.date(), lu.time(), QTimeZone::utc());
       return lu.isValid() ? std::abs(utc.secsTo(QDateTime::currentDateTimeUtc())) : 1 << 30;
     };
@@ -129,17 +162,9 @@ class SatelliteReelTest : public QObject {
     QVERIFY(points.size() > 300);
     QCOMPARE(points.front().temps, 0.0);
     QVERIFY(std::fabs(points.back().temps - 3 * 86400 / 15.54190080) < 1e-6);
-    // python3-sgp4's TEME position of the station at 0 h on 21 January 2018,
-    // turned to the Earth by ERFA's IAU 1982 sidereal time and eraGc2gd.
-    double rotation[3][3],
-        teme[3] = {3110.329764890762e3, -2957.4583393016837e3, -5259.040465886852e3}, fixe[3], lon,
-        lat, h;
-    eraIr(rotation);
-    eraRz(eraGmst82(2458139.5, 0.0), rotation);
-    eraRxp(rotation, teme, fixe);
-    eraGc2gd(1, fixe, &lon, &lat, &h);
-    QVERIFY(std::fabs(points.front().latitude - lat * ERFA_DR2D) < 1e-6);
-    QVERIFY(std::fabs(points.front().longitude - lon * ERFA_DR2D) < 1e-6);
+    const QPointF reference = StationSpatialeLe21Janvier();
+    QVERIFY(std::fabs(points.front().latitude - reference.y()) < 1e-6);
+    QVERIFY(std::fabs(points.front().longitude - reference.x()) < 1e-6);
     // The highest geodetic latitude: the inclination (51.64 degrees) seen
     // on the flattened Earth, a little more (tan phi = tan i / (1 - e^2) on
     // the ground, less at 400 km).
@@ -279,13 +304,17 @@ class SatelliteReelTest : public QObject {
     auto* table = Controle<QTableWidget>(vue, "passages");
     QVERIFY(table->isVisibleTo(vue));
     // The core's passes over Paris in the two days from 21 January 2018 0 h.
-    const JeuElements iss = LireTle("ISS (ZARYA)\n"
-        "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992\n"
-        "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614\n").jeux.at(0);
+    const JeuElements iss =
+        LireTle(
+            "ISS (ZARYA)\n"
+            "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992\n"
+            "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614\n")
+            .jeux.at(0);
     const Station paris = PreparerStation({48.8566 / DegresParRadian, 2.3522 / DegresParRadian, 0},
                                           MasqueUniforme(10 / DegresParRadian));
     const double debut = 6594.5;  // 21 January 2018 at 0 h, J2000 day
-    const RecherchePassages attendus = ChercherPassages(InitialiserSgp4(iss), paris, debut, debut + 2);
+    const RecherchePassages attendus =
+        ChercherPassages(InitialiserSgp4(iss), paris, debut, debut + 2);
     QCOMPARE(std::size_t(table->rowCount()), std::min<std::size_t>(8, attendus.passages.size()));
     QCOMPARE(table->item(0, 0)->text(), QString("21/01 00:42:47"));  // skyfield: 00:42:47.3
     QCOMPARE(table->item(0, 2)->text(), QString("56,0°"));
@@ -300,8 +329,9 @@ class SatelliteReelTest : public QObject {
     QCOMPARE(o.empreintes.size(), vue->carte()->points().size());
     const double r = Norme(EtatSuiviA(InitialiserSgp4(iss), debut, 0).position);
     QVERIFY2(std::fabs(o.empreintes[0] -
-                      DemiAngleVisibilite(Norme(paris.position), r, 10 / DegresParRadian) *
-                          DegresParRadian) < 1e-9, qPrintable(QString::number(o.empreintes[0], 'g', 12)));
+                       DemiAngleVisibilite(Norme(paris.position), r, 10 / DegresParRadian) *
+                           DegresParRadian) < 1e-9,
+             qPrintable(QString::number(o.empreintes[0], 'g', 12)));
     QVERIFY(o.empreintes[0] > 10 && o.empreintes[0] < 20);
     // The picture: the station's mark magenta; at 0 h UTC in January,
     // Paris in the night (darkened sea and land), the antipode's meridian
@@ -349,6 +379,166 @@ class SatelliteReelTest : public QObject {
     QVERIFY(!vue->carte()->points().empty());
     QVERIFY(vue->carte()->points().back().temps < 55 * 60);
     vue->arreter();
+  }
+
+  // Three sets ticked, the first the Molniya: every track over two of its
+  // periods from the same UTC instant, in the order of the ticks, each in
+  // its colour, its mark riding on it, and the legend naming each in it. The
+  // space station's track, second, begins where python3-sgp4 and ERFA put
+  // it at that instant.
+  void severalTickedSetsAreDrawnTogether() {
+    ouvrir();
+    debut21Janvier();
+    boite("param")->setText("2");
+    for (int ligne : {5, 0, 7}) cocher(ligne);
+    // A search hides rows, not the ticks: a row ticked and cleared again.
+    boite("recherche")->setText("GOES");
+    cocher(6);
+    cocher(6, false);
+    boite("recherche")->clear();
+    const QString coches = Controle<QLabel>(forme(), "coches")->text();
+    QVERIFY2(coches.startsWith("3 satellites cochés, tracés ensemble") &&
+                 coches.endsWith("du premier coché, MOLNIYA 1-53 (n° 13070)."),
+             qPrintable(coches));
+    QCOMPARE(Controle<QLabel>(forme(), "epoque")->text(),
+             QString("Époque des éléments : 19/01/2018 08:04:33 UTC"));  // the Molniya's
+    tracer();
+    QVERIFY(dialogues.textes.isEmpty());
+    VueTrajectoires* vue = orbiscope->vue();
+    vue->arreter();
+    QCOMPARE(Controle<QLabel>(vue, "titre")->text(),
+             QString("MOLNIYA 1-53 (n° 13070) et 2 autres satellites"));
+    CarteTerre* carte = vue->carte();
+    QCOMPARE(carte->nombreTraces(), std::size_t(3));
+    const QString legendes[3] = {"MOLNIYA 1-53 (n° 13070)", "ISS (ZARYA) (n° 25544)",
+                                 "HST (n° 20580)"};
+    // Two Molniya periods, from its mean motion of 2.00563378 revolutions a
+    // day.
+    const double duree = 2 * 86400 / 2.00563378;
+    for (std::size_t k = 0; k < 3; ++k) {
+      QCOMPARE(carte->trace(k).legende, legendes[k]);
+      QCOMPARE(carte->trace(k).couleur, CouleursCarte::Satellites[k]);
+      QCOMPARE(carte->trace(k).points.front().temps, 0.0);
+      QVERIFY(std::fabs(carte->trace(k).points.back().temps - duree) < 1);
+    }
+    const QPointF reference = StationSpatialeLe21Janvier();
+    QVERIFY(std::fabs(carte->trace(1).points.front().longitude - reference.x()) < 1e-6);
+    QVERIFY(std::fabs(carte->trace(1).points.front().latitude - reference.y()) < 1e-6);
+    // The band holds the most inclined: the Molniya's 62.45 degrees.
+    QCOMPARE(Controle<QLabel>(vue, "incliplus")->text(), QString("62,5°"));
+
+    // Animated to a quarter of the span, each track drawn up to the same
+    // time, its mark on its point of that time.
+    while (vue->tempsAnime() < duree / 4) vue->avancer();
+    const double t = vue->tempsAnime();
+    QImage image = ImageCarte(carte);
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::vector<PointTrace>& points = carte->trace(k).points;
+      const auto apres =
+          std::ranges::find_if(points, [&](const PointTrace& p) { return p.temps > t; });
+      QVERIFY(apres != points.end() && apres != points.begin());
+      const PointTrace& ici = *(apres - 1);
+      const QPoint centre =
+          PointCarte({ici.longitude, ici.latitude}, QSizeF(image.size())).toPoint();
+      QCOMPARE(QColor(image.pixel(centre)), CouleursCarte::Satellites[k]);
+    }
+    // The legend, top left: a stroke of each colour, a line apart.
+    const int ligne = carte->fontMetrics().height();
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(QColor(image.pixel(12, 6 + ligne * k + ligne / 2)), CouleursCarte::Satellites[k]);
+    // To the end: every track whole.
+    for (int k = 0; k < 100000 && !carte->toutDessine(); ++k) vue->avancer();
+    QVERIFY(carte->toutDessine());
+    // The export holds the first track; the button says so.
+    QVERIFY(Controle<QPushButton>(vue, "enregistrer")->toolTip().contains("MOLNIYA 1-53"));
+    QCOMPARE(vue->pointsMontres().size(), carte->points().size());
+    QCOMPARE(vue->pointsMontres().back().temps, carte->trace(0).points.back().temps);
+  }
+
+  // One set ticked draws what the highlighted row alone draws, as before
+  // the ticks: the same title, track, picture and passes.
+  void oneTickedSetIsTheTrackOfTheRowAlone() {
+    struct Vu {
+      QString titre, remarque, passages;
+      std::vector<PointTrace> points;
+      QImage image;
+    };
+    auto voir = [&](bool coche, Vu& vu) {
+      init();
+      ouvrir();
+      debut21Janvier();
+      Controle<QComboBox>(forme(), "ville")->setCurrentIndex(1);  // Paris
+      if (coche) {
+        liste()->setCurrentRow(2);
+        cocher(5);
+        QCOMPARE(Controle<QLabel>(forme(), "coches")->text(),
+                 QString("1 satellite coché : MOLNIYA 1-53 (n° 13070)."));
+      } else {
+        liste()->setCurrentRow(5);
+      }
+      tracer();
+      VueTrajectoires* vue = orbiscope->vue();
+      for (int k = 0; k < 40; ++k) vue->avancer();
+      vue->arreter();
+      vu = {Controle<QLabel>(vue, "titre")->text(), Controle<QLabel>(vue, "avertissement")->text(),
+            Controle<QLabel>(vue, "titre_passages")->text(), vue->carte()->points(),
+            ImageCarte(vue->carte())};
+      QCOMPARE(vue->carte()->nombreTraces(), std::size_t(1));
+      QVERIFY(Controle<QPushButton>(vue, "enregistrer")->toolTip().isEmpty());
+    };
+    Vu seul, coche;
+    voir(false, seul);
+    voir(true, coche);
+    QCOMPARE(seul.titre, QString("MOLNIYA 1-53 (n° 13070)"));
+    QCOMPARE(coche.titre, seul.titre);
+    QCOMPARE(coche.remarque, seul.remarque);
+    QVERIFY(seul.passages.startsWith("Prochains passages au-dessus de la station (48,8566°"));
+    QCOMPARE(coche.passages, seul.passages);
+    QCOMPARE(coche.points.size(), seul.points.size());
+    for (std::size_t k = 0; k < seul.points.size(); ++k) {
+      QCOMPARE(coche.points[k].temps, seul.points[k].temps);
+      QCOMPARE(coche.points[k].longitude, seul.points[k].longitude);
+      QCOMPARE(coche.points[k].latitude, seul.points[k].latitude);
+    }
+    QCOMPARE(coche.image, seul.image);
+    // No legend: where its first stroke would be, the night over the sea.
+    const int ligne = orbiscope->vue()->carte()->fontMetrics().height();
+    QCOMPARE(QColor(seul.image.pixel(12, 6 + ligne / 2)), QColor(0, 0, 73));
+  }
+
+  // Thirteen ticked: said under the list and when the track is asked for,
+  // and nothing drawn; twelve are drawn, in twelve colours.
+  void moreThanTwelveAreSaid() {
+    ouvrir();
+    boite("fichier")->setText(SUITE_DONNEES "/catalogue-979.tle");
+    QVERIFY(forme()->lireFichier());
+    debut21Janvier();
+    for (int ligne = 0; ligne < 13; ++ligne) cocher(ligne);
+    const QString texte = "13 satellites cochés : 12 au plus sont tracés ensemble, décochez-en 1.";
+    QVERIFY(Controle<QLabel>(forme(), "coches")->text().endsWith("\n" + texte));
+    dialogues.oublier();
+    tracer();
+    QCOMPARE(dialogues.textes, QStringList{texte});
+    QVERIFY(forme()->isVisible());
+    cocher(4, false);
+    QVERIFY(!Controle<QLabel>(forme(), "coches")->text().contains("au plus"));
+    dialogues.oublier();
+    tracer();
+    QVERIFY(orbiscope->vue()->isVisible());
+    orbiscope->vue()->arreter();
+    CarteTerre* carte = orbiscope->vue()->carte();
+    QCOMPARE(carte->nombreTraces(), SatellitesEnsembleMax);
+    QSet<QRgb> couleurs;
+    for (std::size_t k = 0; k < carte->nombreTraces(); ++k) {
+      QVERIFY(!carte->trace(k).points.empty());
+      couleurs.insert(carte->trace(k).couleur.rgb());
+    }
+    QCOMPARE(std::size_t(couleurs.size()), SatellitesEnsembleMax);
+    // In the order of the ticks, the row cleared left out: the fifth track
+    // is the sixth row's.
+    const QString numero = liste()->item(5)->text().simplified().section(' ', 0, 0);
+    QVERIFY2(carte->trace(4).legende.endsWith("(n° " + numero + ")"),
+             qPrintable(carte->trace(4).legende));
   }
 };
 
