@@ -3,6 +3,15 @@
 // begins (now, unless changed) and the number of periods to draw. The
 // element set's epoch is shown, with a warning when the track lies more than
 // 14 days away from it.
+//
+// Several satellites are chosen with the check boxes of the list: a tick
+// stays while a search hides its row, so that a few satellites are gathered
+// from a large catalogue by searching for each in turn (a Ctrl or Shift
+// selection is lost at the first plain click and cannot be seen for the
+// hidden rows). With no box ticked the highlighted row is the one satellite,
+// as with a list without boxes. The first ticked leads: its epoch is shown,
+// its periods are counted, its elements, station passes and CSV are those of
+// the track view.
 #pragma once
 
 #include <QWidget>
