@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "console/fichier_elements.h"
 #include "core/base/constantes.h"
@@ -162,12 +163,22 @@ void SimulationSatelliteReel(const DemandeSatelliteReel& demande, Simulation& si
           : QString("%1 et %2 autres satellites").arg(simulation.titre).arg(demande.autres.size());
   QStringList remarques;
   if (!trace.remarque.isEmpty()) remarques << trace.legende + " : " + trace.remarque;
+  // One thread a satellite: eleven low orbits over twenty days of a
+  // geostationary first take about a second on one core.
+  std::vector<double> debuts;
+  std::vector<std::future<TraceSatellite>> calculs;
   for (const JeuElements& autre : demande.autres) {
-    const double debut =
-        *FormSatelliteReel::JoursDepuisEpoque(autre, demande.date, demande.heure) * 1440.0;
-    const TraceSatellite c = CalculerTraceSatellite(autre, InitialiserSgp4(autre), debut, duree);
-    trace.autres.push_back({TitreSatellite(autre), autre.inclinaison, c.points});
-    if (const QString r = RemarqueTrace(debut, duree, c); !r.isEmpty())
+    debuts.push_back(*FormSatelliteReel::JoursDepuisEpoque(autre, demande.date, demande.heure) *
+                     1440.0);
+    calculs.push_back(std::async(std::launch::async, [&autre, debut = debuts.back(), duree] {
+      return CalculerTraceSatellite(autre, InitialiserSgp4(autre), debut, duree);
+    }));
+  }
+  for (std::size_t k = 0; k < calculs.size(); ++k) {
+    const JeuElements& autre = demande.autres[k];
+    TraceSatellite c = calculs[k].get();
+    trace.autres.push_back({TitreSatellite(autre), autre.inclinaison, std::move(c.points)});
+    if (const QString r = RemarqueTrace(debuts[k], duree, c); !r.isEmpty())
       remarques << trace.autres.back().legende + " : " + r;
   }
   trace.remarque = remarques.join(" ");

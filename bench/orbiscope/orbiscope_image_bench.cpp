@@ -1,6 +1,7 @@
 // Time to draw one frame of orbiscope's track view: the map at the size it
 // has in the view's window and a whole 20-period track on it, and the
-// computation of such a track. The goal for a frame is under 16 ms (one
+// computation of such a track; the same for twelve real satellites drawn
+// together. The goal for a frame is under 16 ms (one
 // frame of a 60 Hz display). Runs on the offscreen platform unless another
 // is named.
 #include <benchmark/benchmark.h>
@@ -9,9 +10,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "simulator/dialogues.h"
-#include "simulator/simulations.h"
+#include "console/fichier_elements.h"
 #include "core/orbites/trace_vraie.h"
+#include "core/satellites/trace_satellite.h"
+#include "simulator/dialogues.h"
+#include "simulator/form_satellite_reel.h"
+#include "simulator/simulations.h"
 #include "simulator/vue_trajectoires.h"
 #include "simulator/widget_carte.h"
 
@@ -111,6 +115,80 @@ void BM_CalculTrace20Periodes(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Trace20Periodes(int(state.range(0))).data());
 }
 BENCHMARK(BM_CalculTrace20Periodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Real satellites drawn together: a geostationary set of the sample
+// catalogue first, over 20 of its periods (20 sidereal days) from 21 January
+// 2018 at 0 h, then `autres` low orbits (periods under 100 minutes) over the
+// same span, the hardest case of the form at its most of twelve.
+DemandeSatelliteReel SatellitesEnsemble(std::size_t autres) {
+  const FichierElements f = LireFichierElements(SUITE_CATALOGUE);
+  DemandeSatelliteReel demande;
+  for (const JeuElements& jeu : f.jeux) {
+    const double periode = PeriodeElements(jeu);
+    if (periode > 86000 && periode < 86300 && demande.jeu.nom.empty())
+      demande.jeu = jeu;
+    else if (periode < 6000 && demande.autres.size() < autres)
+      demande.autres.push_back(jeu);
+  }
+  demande.periodes = 20;
+  demande.date = "21012018";
+  demande.heure = "000000";
+  demande.debutMinutes =
+      *FormSatelliteReel::JoursDepuisEpoque(demande.jeu, demande.date, demande.heure) * 1440;
+  return demande;
+}
+
+// The tracks of the satellites, one thread for each beyond the first.
+void BM_CalculSatellitesEnsemble(benchmark::State& state) {
+  const DemandeSatelliteReel demande = SatellitesEnsemble(std::size_t(state.range(0)));
+  std::size_t points = 0;
+  for (auto _ : state) {
+    Simulation simulation;
+    TraceCalculee trace;
+    SimulationSatelliteReel(demande, simulation, trace);
+    points = trace.points.size();
+    for (const auto& autre : trace.autres) points += autre.points.size();
+    benchmark::DoNotOptimize(trace.points.data());
+  }
+  state.counters["points"] = double(points);
+}
+BENCHMARK(BM_CalculSatellitesEnsemble)->Arg(0)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// A whole frame of those tracks (the land kept), and one tick of the
+// animation in their middle.
+void BM_ImageSatellitesEnsemble(benchmark::State& state) {
+  Simulation simulation;
+  TraceCalculee trace;
+  SimulationSatelliteReel(SatellitesEnsemble(11), simulation, trace);
+  AucunDialogue dialogues;
+  VueTrajectoires vue(dialogues);
+  vue.montrer(simulation, trace);
+  vue.arreter();
+  CarteTerre& carte = *vue.carte();
+  carte.resize(TailleCarteDeLaFenetre());
+  const double fin = trace.points.back().temps, pas = fin / (20 * 60);
+  QImage image(carte.size(), QImage::Format_RGB32);
+  const bool complete = state.range(0) == 0;
+  for (auto _ : state) {
+    if (complete) {
+      carte.setTempsDessine(fin);
+      carte.oublierDessin();
+    } else {
+      state.PauseTiming();
+      carte.setTempsDessine(fin / 2);
+      carte.render(&image);
+      state.ResumeTiming();
+      carte.setTempsDessine(fin / 2 + pas);
+    }
+    carte.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ImageSatellitesEnsemble)
+    ->ArgName("un_pas")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
