@@ -271,7 +271,7 @@ HWY_INLINE void PeriodiquesProfonds(D d, const ColonnesSgp4& c, std::size_t i, V
 // equation to the state, and the lanes to hand back to the scalar routine.
 struct Registre {
   M reprise;
-  V am, nm, nodep, inclp, sinip, cosip, con41, x1mth2, x7thm1;
+  V am, nm, nodep, sinip, cosip, con41, x1mth2, x7thm1;
   V axnl, aynl, u;     // Kepler's equation: u = E - axnl sin E + aynl cos E
   V sineo1, coseo1;    // its solution's sine and cosine
 };
@@ -307,8 +307,8 @@ HWY_INLINE void AvantKepler(D d, const ColonnesSgp4& c, std::size_t i, V t,
   const V limiteSinus = hn::Set(d, 1.0e6);
   reprise = hn::Or(reprise, hn::Gt(hn::Abs(xmdf), limiteSinus));
 
-  V sinmm, cosxmdf, inutile;
-  SinCos(d, xmdf, inutile, cosxmdf);
+  V sinxmdf, cosxmdf;
+  SinCos(d, xmdf, sinxmdf, cosxmdf);
   const V delomg = hn::Mul(Charger(d, c.omgcof, i), t);
   const V delmtemp = hn::Add(un, hn::Mul(Charger(d, c.eta, i), cosxmdf));
   const V delm =
@@ -323,7 +323,18 @@ HWY_INLINE void AvantKepler(D d, const ColonnesSgp4& c, std::size_t i, V t,
       hn::Sub(hn::Sub(tempa, hn::Mul(Charger(d, c.d2, i), t2)), hn::Mul(Charger(d, c.d3, i), t3)),
       hn::Mul(Charger(d, c.d4, i), t4));
   reprise = hn::Or(reprise, hn::Gt(hn::Abs(e.mm), limiteSinus));
-  SinCos(d, e.mm, sinmm, inutile);
+  // sin(xmdf + temp0) from the sine and cosine of xmdf and of the small
+  // drag term temp0 (afresh where it is not small); it is weighed by the tiny
+  // bstar cc5 only.
+  V sint0, cost0;
+  SinCosPetit(d, temp0, sint0, cost0);
+  V sinmm = hn::Add(hn::Mul(sinxmdf, cost0), hn::Mul(cosxmdf, sint0));
+  const M grandT0 = hn::Gt(hn::Abs(temp0), hn::Set(d, 0.05));
+  if (!hn::AllFalse(d, grandT0)) {
+    V sinFrais, cosFrais;
+    SinCos(d, e.mm, sinFrais, cosFrais);
+    sinmm = hn::IfThenElse(grandT0, sinFrais, sinmm);
+  }
   tempe =
       hn::Add(tempe, hn::Mul(Charger(d, c.bstarCc5, i), hn::Sub(sinmm, Charger(d, c.sinmao, i))));
   templ = hn::Add(hn::Add(templ, hn::Mul(Charger(d, c.t3cof, i), t3)),
@@ -416,7 +427,6 @@ HWY_INLINE void AvantKepler(D d, const ColonnesSgp4& c, std::size_t i, V t,
   r.am = am;
   r.nm = nm;
   r.nodep = nodep;
-  r.inclp = inclp;
   r.sinip = sinip;
   r.cosip = cosip;
   r.con41 = con41;
@@ -490,7 +500,7 @@ HWY_INLINE void Kepler(D d, Registre (&r)[N]) {
 HWY_INLINE void ApresKepler(D d, Registre& r, V& x, V& y, V& z, V& vx, V& vy, V& vz) {
   const V un = hn::Set(d, 1.0);
   M reprise = r.reprise;
-  const V am = r.am, nm = r.nm, nodep = r.nodep, inclp = r.inclp, sinip = r.sinip,
+  const V am = r.am, nm = r.nm, nodep = r.nodep, sinip = r.sinip,
           cosip = r.cosip, con41 = r.con41, x1mth2 = r.x1mth2, x7thm1 = r.x7thm1;
   const V axnl = r.axnl, aynl = r.aynl, sineo1 = r.sineo1, coseo1 = r.coseo1;
   V temp;
@@ -535,7 +545,6 @@ HWY_INLINE void ApresKepler(D d, Registre& r, V& x, V& y, V& z, V& vx, V& vy, V&
   const V sinsu = hn::Sub(hn::Mul(sinu, cosdu), hn::Mul(cosu, sindu));
   const V cossu = hn::Add(hn::Mul(cosu, cosdu), hn::Mul(sinu, sindu));
   const V xnode = hn::Add(nodep, hn::Mul(hn::Mul(t15, cosip), sin2u));
-  const V xinc = hn::Add(inclp, hn::Mul(hn::Mul(hn::Mul(t15, cosip), sinip), cos2u));
   const V nmTemp1 = hn::Mul(nm, temp1);
   const V unSurXke = hn::Set(d, 1.0 / XkeWgs72);
   const V mvt = hn::Sub(rdotl, hn::Mul(hn::Mul(hn::Mul(nmTemp1, x1mth2), sin2u), unSurXke));
@@ -545,9 +554,17 @@ HWY_INLINE void ApresKepler(D d, Registre& r, V& x, V& y, V& z, V& vx, V& vy, V&
               unSurXke));
 
   // Orientation vectors, then position and velocity.
-  V snod, cnod, sini, cosi;
+  V snod, cnod;
   SinCos(d, xnode, snod, cnod);
-  SinCos(d, xinc, sini, cosi);
+  // The inclination's sine and cosine from those of inclp and of its small
+  // short-period term (under 0.05 rad: 1.5 j2 / 2 p^2 is 8e-4 at most above
+  // the ground).
+  const V dinc = hn::Mul(hn::Mul(hn::Mul(t15, cosip), sinip), cos2u);
+  reprise = hn::Or(reprise, hn::Gt(hn::Abs(dinc), hn::Set(d, 0.05)));
+  V sind, cosd;
+  SinCosPetit(d, dinc, sind, cosd);
+  const V sini = hn::Add(hn::Mul(sinip, cosd), hn::Mul(cosip, sind));
+  const V cosi = hn::Sub(hn::Mul(cosip, cosd), hn::Mul(sinip, sind));
   const V xmx = hn::Mul(hn::Neg(snod), cosi);
   const V xmy = hn::Mul(cnod, cosi);
   const V ux = hn::Add(hn::Mul(xmx, sinsu), hn::Mul(cnod, cossu));
