@@ -26,6 +26,10 @@ namespace {
 // this many instants, small enough for the caches, large enough to pay a task.
 constexpr std::size_t SatellitesParBloc = 256;
 constexpr std::size_t InstantsParBloc = 16;
+// In a grid, a block goes through its instants a group of satellites at a
+// time: a group's states at a block's instants are a few kilobytes of the
+// caller's arrays, in few pages, whatever their layout.
+constexpr std::size_t SatellitesParGroupe = 32;
 
 std::size_t Arrondi(std::size_t n) {
   return (n + Bourrage - 1) / Bourrage * Bourrage;
@@ -325,18 +329,25 @@ void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
   ParBlocs(satellites, fractions.size(), options,
            [&](const tbb::blocked_range<std::size_t>& lignes,
                const tbb::blocked_range<std::size_t>& instants) {
-             const std::size_t debut = lignes.begin(), n = lignes.size();
-             Bloc bloc(catalogue, debut, n, sorties);
-             std::vector<IntegrateurResonance> integrateurs(n);
-             for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
-               for (std::size_t j = 0; j < n; ++j)
-                 bloc.minutes[j] =
-                     MinutesEntre(c.jourJulienEpoque[debut + j], c.fractionEpoque[debut + j],
-                                  jourJulien, fractions[k]);
-               const RotationTerre82 r = RotationTerreUt1(jourJulien, fractions[k]);
-               const EtageTerrestreBloc etage{{&r.cosinus, &r.sinus, &r.vitesse, true}, terrestre};
-               EtatsBloc(catalogue, debut, n, integrateurs.data(), etage, sorties,
-                         static_cast<std::int64_t>(k) * pasInstant, options, bloc);
+             std::vector<RotationTerre82> rotations;
+             for (std::size_t k = instants.begin(); k < instants.end(); ++k)
+               rotations.push_back(RotationTerreUt1(jourJulien, fractions[k]));
+             for (std::size_t debut = lignes.begin(); debut < lignes.end();
+                  debut += SatellitesParGroupe) {
+               const std::size_t n = std::min(SatellitesParGroupe, lignes.end() - debut);
+               Bloc bloc(catalogue, debut, n, sorties);
+               std::vector<IntegrateurResonance> integrateurs(n);
+               for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
+                 for (std::size_t j = 0; j < n; ++j)
+                   bloc.minutes[j] =
+                       MinutesEntre(c.jourJulienEpoque[debut + j], c.fractionEpoque[debut + j],
+                                    jourJulien, fractions[k]);
+                 const RotationTerre82& r = rotations[k - instants.begin()];
+                 const EtageTerrestreBloc etage{{&r.cosinus, &r.sinus, &r.vitesse, true},
+                                                terrestre};
+                 EtatsBloc(catalogue, debut, n, integrateurs.data(), etage, sorties,
+                           static_cast<std::int64_t>(k) * pasInstant, options, bloc);
+               }
              }
            });
 }
