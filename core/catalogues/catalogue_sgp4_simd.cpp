@@ -105,9 +105,10 @@ HWY_INLINE void NoterReprises(D d, M m, std::size_t base, std::size_t compte,
 // |x| below 1.6e6 rad (the caller keeps larger ones scalar). The argument is
 // reduced by pi/2 in three parts (Cody and Waite): the first two of 33 bits,
 // so that their products by the quadrant q (|q| < 2^20) are exact; then the
-// Taylor series of sine (to r^17) and cosine (to r^18) on |r| <= pi/4, whose
-// first terms left out are below 1e-19. The polynomials are evaluated with
-// fused multiply-adds where the processor has them.
+// Taylor series of sine (to r^15) and cosine (to r^16) on |r| <= pi/4, whose
+// first terms left out, which bound the error, are below 4.7e-17 and 2.1e-18
+// (0.42 and 0.02 of a unit in the last place of sin(pi/4)). The polynomials
+// are evaluated with fused multiply-adds where the processor has them.
 HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   const V q = hn::Round(hn::Mul(x, hn::Set(d, 0x1.45f306dc9c883p-1)));  // x / (pi/2)
   V r = hn::Sub(x, hn::Mul(q, hn::Set(d, 0x1.921fb54400000p+0)));
@@ -115,8 +116,7 @@ HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   r = hn::Sub(r, hn::Mul(q, hn::Set(d, 0x1.3198a2e037073p-69)));
   const V z = hn::Mul(r, r);
   // sin r = r + r z (-1/3! + z (1/5! - ...)), cos r = 1 - z/2 + z^2 (1/4! - ...)
-  V ps = hn::Set(d, 1.0 / 355687428096000.0);
-  ps = hn::MulAdd(ps, z, hn::Set(d, -1.0 / 1307674368000.0));
+  V ps = hn::Set(d, -1.0 / 1307674368000.0);
   ps = hn::MulAdd(ps, z, hn::Set(d, 1.0 / 6227020800.0));
   ps = hn::MulAdd(ps, z, hn::Set(d, -1.0 / 39916800.0));
   ps = hn::MulAdd(ps, z, hn::Set(d, 1.0 / 362880.0));
@@ -124,8 +124,7 @@ HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   ps = hn::MulAdd(ps, z, hn::Set(d, 1.0 / 120.0));
   ps = hn::MulAdd(ps, z, hn::Set(d, -1.0 / 6.0));
   const V s = hn::Add(r, hn::Mul(hn::Mul(r, z), ps));
-  V pc = hn::Set(d, -1.0 / 6402373705728000.0);
-  pc = hn::MulAdd(pc, z, hn::Set(d, 1.0 / 20922789888000.0));
+  V pc = hn::Set(d, 1.0 / 20922789888000.0);
   pc = hn::MulAdd(pc, z, hn::Set(d, -1.0 / 87178291200.0));
   pc = hn::MulAdd(pc, z, hn::Set(d, 1.0 / 479001600.0));
   pc = hn::MulAdd(pc, z, hn::Set(d, -1.0 / 3628800.0));
