@@ -131,7 +131,9 @@ void Resonances(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n
                 std::vector<double>& tampon, ResonancesBloc& resonances) {
   const ColonnesSgp4& c = catalogue.Colonnes();
   const std::size_t largeur = Arrondi(n);
-  tampon.assign(3 * largeur, 0.0);
+  // Cleared once for a block: the resonant lanes are written at every
+  // instant, the others never read.
+  if (tampon.size() != 3 * largeur) tampon.assign(3 * largeur, 0.0);
   double* mm = tampon.data();
   double* nm = mm + largeur;
   double* ao = nm + largeur;
