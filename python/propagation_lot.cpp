@@ -63,14 +63,12 @@ struct Tampon {
   }
 };
 
-// Many satellites: the grid of the catalogue at every instant, from the
-// Julian day of the first (the fractions then carry the rest), each state
-// stored by the batch straight at its place in python-sgp4's arrays.
+// Many satellites: the grid of the catalogue at every instant, the minutes
+// from each epoch rounded as python-sgp4 rounds them, each state stored by
+// the batch straight at its place in python-sgp4's arrays.
 void Grille(const std::vector<ModeleSgp4>& modeles, const double* jd, const double* fr,
             std::size_t n, std::uint8_t* e, double* r, double* v) {
   const CatalogueSgp4 catalogue(modeles);
-  std::vector<double> fractions(n);
-  for (std::size_t k = 0; k < n; ++k) fractions[k] = (jd[k] - jd[0]) + fr[k];
   static_assert(sizeof(StatutSgp4) == sizeof(std::uint8_t));
   SortiesSgp4 sorties{r, r + 1, r + 2, v, v + 1, v + 2, reinterpret_cast<StatutSgp4*>(e)};
   sorties.pasSatellite = n;
@@ -78,7 +76,8 @@ void Grille(const std::vector<ModeleSgp4>& modeles, const double* jd, const doub
   sorties.ecartReels = 3;
   OptionsPropagation options;
   options.nanSansEtat = true;
-  PropagerGrille(catalogue, jd[0], fractions, sorties, options);
+  options.minutesPythonSgp4 = true;
+  PropagerGrille(catalogue, {jd, n}, {fr, n}, sorties, options);
 }
 
 // Copies of each satellite: instants in the lanes at once.

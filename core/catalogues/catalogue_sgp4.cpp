@@ -319,21 +319,25 @@ void CatalogueSgp4::Ranger() {
   colonnes_->taille = colonnes_->scalaire.size();
 }
 
-void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
-                    std::span<const double> fractions, const SortiesSgp4& sorties,
-                    const OptionsPropagation& options) {
+namespace {
+
+// The grid at the instants jour(k) + fractions[k].
+template <class Jour>
+void Grille(const CatalogueSgp4& catalogue, const Jour& jour, std::span<const double> fractions,
+            const SortiesSgp4& sorties, const OptionsPropagation& options) {
   const std::size_t satellites = catalogue.Taille();
   if (fractions.empty()) return;
   const std::int64_t pasInstant =
       static_cast<std::int64_t>(sorties.pasInstant ? sorties.pasInstant : satellites);
   const bool terrestre = options.repere == RepereSortie::Terrestre;
+  const auto minutesDepuis = options.minutesPythonSgp4 ? &MinutesEntrePythonSgp4 : &MinutesEntre;
   const ColonnesSgp4& c = catalogue.Colonnes();
   ParBlocs(satellites, fractions.size(), options,
            [&](const tbb::blocked_range<std::size_t>& lignes,
                const tbb::blocked_range<std::size_t>& instants) {
              std::vector<RotationTerre82> rotations;
              for (std::size_t k = instants.begin(); k < instants.end(); ++k)
-               rotations.push_back(RotationTerreUt1(jourJulien, fractions[k]));
+               rotations.push_back(RotationTerreUt1(jour(k), fractions[k]));
              for (std::size_t debut = lignes.begin(); debut < lignes.end();
                   debut += SatellitesParGroupe) {
                const std::size_t n = std::min(SatellitesParGroupe, lignes.end() - debut);
@@ -341,9 +345,9 @@ void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
                std::vector<IntegrateurResonance> integrateurs(n);
                for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
                  for (std::size_t j = 0; j < n; ++j)
-                   bloc.minutes[j] =
-                       MinutesEntre(c.jourJulienEpoque[debut + j], c.fractionEpoque[debut + j],
-                                    jourJulien, fractions[k]);
+                   bloc.minutes[j] = minutesDepuis(c.jourJulienEpoque[debut + j],
+                                                   c.fractionEpoque[debut + j], jour(k),
+                                                   fractions[k]);
                  const RotationTerre82& r = rotations[k - instants.begin()];
                  const EtageTerrestreBloc etage{{&r.cosinus, &r.sinus, &r.vitesse, true},
                                                 terrestre};
@@ -352,6 +356,22 @@ void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
                }
              }
            });
+}
+
+}  // namespace
+
+void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
+                    std::span<const double> fractions, const SortiesSgp4& sorties,
+                    const OptionsPropagation& options) {
+  Grille(
+      catalogue, [jourJulien](std::size_t) { return jourJulien; }, fractions, sorties, options);
+}
+
+void PropagerGrille(const CatalogueSgp4& catalogue, std::span<const double> jours,
+                    std::span<const double> fractions, const SortiesSgp4& sorties,
+                    const OptionsPropagation& options) {
+  Grille(
+      catalogue, [jours](std::size_t k) { return jours[k]; }, fractions, sorties, options);
 }
 
 void PropagerChacun(const CatalogueSgp4& catalogue, std::span<const double> minutes,

@@ -107,6 +107,9 @@ struct OptionsPropagation {
   // A state that SGP4 does not give (a status other than Correct and
   // Retombe) written as NaN, python-sgp4's way, in place of zeros.
   bool nanSansEtat = false;
+  // Minutes from each epoch in a grid rounded as MinutesEntrePythonSgp4
+  // rounds them, in place of MinutesEntre (position_satellite.h).
+  bool minutesPythonSgp4 = false;
 };
 
 // Every satellite of the catalogue at the UTC instants jourJulien +
@@ -116,6 +119,11 @@ struct OptionsPropagation {
 // instants in increasing order cost least (the states are the same in any
 // order). Geodetic coordinates, when asked, at the same instants.
 void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
+                    std::span<const double> fractions, const SortiesSgp4& sorties,
+                    const OptionsPropagation& options = {});
+// The same at the instants jours[k] + fractions[k], each with its own Julian
+// day (jours.size() == fractions.size()).
+void PropagerGrille(const CatalogueSgp4& catalogue, std::span<const double> jours,
                     std::span<const double> fractions, const SortiesSgp4& sorties,
                     const OptionsPropagation& options = {});
 
