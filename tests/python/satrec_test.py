@@ -109,7 +109,9 @@ class Catalogue979(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.paires = lignes_catalogue(CATALOGUE_979)
-        cls.jd = np.full(25, 2458150.5)
+        # Each instant its own Julian day, not in order: the grid takes them
+        # one by one.
+        cls.jd = 2458150.5 + np.arange(25) % 3 - 1.0
         cls.fr = np.linspace(0.0, 1.0, 25)
 
     def test_satrecarray_comme_sgp4(self):
