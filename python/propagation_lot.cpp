@@ -47,10 +47,8 @@ struct Tampon {
   std::vector<StatutSgp4> statut;
   explicit Tampon(std::size_t taille)
       : x(taille), y(taille), z(taille), vx(taille), vy(taille), vz(taille), statut(taille) {}
-  SortiesSgp4 Sorties(std::size_t decalage) {
-    return {x.data() + decalage,  y.data() + decalage,  z.data() + decalage,
-            vx.data() + decalage, vy.data() + decalage, vz.data() + decalage,
-            statut.data() + decalage};
+  SortiesSgp4 Sorties() {
+    return {x.data(), y.data(), z.data(), vx.data(), vy.data(), vz.data(), statut.data()};
   }
   void Ecrire(std::size_t satellites, std::size_t compte, std::size_t k0, std::size_t n,
               std::uint8_t* e, double* r, double* v) const {
@@ -65,24 +63,25 @@ struct Tampon {
   }
 };
 
-// Instants a group: the grid's states of a group are a few megabytes.
-constexpr std::size_t InstantsParGroupe = 64;
-
-// Many satellites: the grid of the catalogue at each group of instants, from
-// the Julian day of its first (the fractions then carry the rest).
+// Many satellites: the grid of the catalogue at every instant, the minutes
+// from each epoch rounded as python-sgp4 rounds them, each state stored by
+// the batch straight at its place in python-sgp4's arrays.
 void Grille(const std::vector<ModeleSgp4>& modeles, const double* jd, const double* fr,
             std::size_t n, std::uint8_t* e, double* r, double* v) {
-  const std::size_t satellites = modeles.size();
   const CatalogueSgp4 catalogue(modeles);
-  Tampon tampon(satellites * InstantsParGroupe);
-  std::vector<double> fractions(InstantsParGroupe);
-  for (std::size_t k0 = 0; k0 < n; k0 += InstantsParGroupe) {
-    const std::size_t compte = std::min(InstantsParGroupe, n - k0);
-    for (std::size_t j = 0; j < compte; ++j) fractions[j] = (jd[k0 + j] - jd[k0]) + fr[k0 + j];
-    PropagerGrille(catalogue, jd[k0], {fractions.data(), compte}, tampon.Sorties(0));
-    tampon.Ecrire(satellites, compte, k0, n, e, r, v);
-  }
+  static_assert(sizeof(StatutSgp4) == sizeof(std::uint8_t));
+  SortiesSgp4 sorties{r, r + 1, r + 2, v, v + 1, v + 2, reinterpret_cast<StatutSgp4*>(e)};
+  sorties.pasSatellite = n;
+  sorties.pasInstant = 1;
+  sorties.ecartReels = 3;
+  OptionsPropagation options;
+  options.nanSansEtat = true;
+  options.minutesPythonSgp4 = true;
+  PropagerGrille(catalogue, {jd, n}, {fr, n}, sorties, options);
 }
+
+// Copies of each satellite: instants in the lanes at once.
+constexpr std::size_t InstantsParCopie = 64;
 
 // A few satellites at many instants: the catalogue holds each of them
 // `copies` times, so that entry j S + s is satellite s at instant k0 + j and
@@ -90,7 +89,7 @@ void Grille(const std::vector<ModeleSgp4>& modeles, const double* jd, const doub
 void Copies(const std::vector<ModeleSgp4>& modeles, const double* jd, const double* fr,
             std::size_t n, std::uint8_t* e, double* r, double* v) {
   const std::size_t satellites = modeles.size();
-  const std::size_t copies = std::clamp<std::size_t>(InstantsParGroupe, 1, n);
+  const std::size_t copies = std::clamp<std::size_t>(InstantsParCopie, 1, n);
   std::vector<ModeleSgp4> repetes;
   repetes.reserve(satellites * copies);
   for (std::size_t j = 0; j < copies; ++j)
@@ -104,7 +103,7 @@ void Copies(const std::vector<ModeleSgp4>& modeles, const double* jd, const doub
       for (std::size_t s = 0; s < satellites; ++s)
         minutes[j * satellites + s] =
             j < compte ? MinutesDepuisEpoque(modeles[s], jd[k0 + j], fr[k0 + j]) : 0.0;
-    PropagerChacun(catalogue, minutes, tampon.Sorties(0));
+    PropagerChacun(catalogue, minutes, tampon.Sorties());
     tampon.Ecrire(satellites, compte, k0, n, e, r, v);
   }
 }

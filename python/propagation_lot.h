@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/satellites/position_satellite.h"
 #include "core/satellites/sgp4.h"
 
 namespace orbitale::python {
@@ -14,9 +15,9 @@ namespace orbitale::python {
 // for 0 to 6), r and v (3 reals each, km and km/s, TEME) at 3 (i n + k). A
 // state that SGP4 does not give (every status but 0 and 6) is NaN.
 // The batch propagator of core/catalogues computes them (SIMD lanes, every
-// core): the codes of PropagerSgp4 and its states within 1e-8 km and 1e-11
-// km/s (the batch's round-off, and the grid's minutes from each epoch formed
-// as MinutesEntre forms them, one rounding away from MinutesDepuisEpoque).
+// core), from the minutes of MinutesDepuisEpoque: the codes of PropagerSgp4
+// and its states within the batch's round-off (1e-9 km, 1e-12 km/s); the
+// same bits for a satellite whatever its companions.
 void PropagerLot(const std::vector<ModeleSgp4>& modeles, const double* jd, const double* fr,
                  std::size_t n, std::uint8_t* e, double* r, double* v);
 
@@ -26,9 +27,9 @@ std::uint8_t PropagerUn(const ModeleSgp4& modele, double minutes, IntegrateurRes
                         double* r, double* v);
 
 // Minutes from the epoch of `modele` to the instant jd + fr, as python-sgp4
-// forms them: (jd - jdsatepoch) 1440 + (fr - jdsatepochF) 1440.
+// forms them.
 inline double MinutesDepuisEpoque(const ModeleSgp4& modele, double jd, double fr) {
-  return (jd - modele.jourJulienEpoque) * 1440.0 + (fr - modele.fractionEpoque) * 1440.0;
+  return MinutesEntrePythonSgp4(modele.jourJulienEpoque, modele.fractionEpoque, jd, fr);
 }
 
 }  // namespace orbitale::python

@@ -5,6 +5,11 @@
 // k x 360/31 and k x 4.7 degrees), the first 30 000 kept: the same rule as
 // the Python side of bench/python/orbitale_face_python.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include <cmath>
 #include <fstream>
@@ -12,6 +17,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/catalogues/catalogue_sgp4.h"
 #include "core/satellites/jeu_elements.h"
 #include "python/propagation_lot.h"
 
@@ -38,21 +44,89 @@ std::vector<ModeleSgp4> Modeles() {
   return modeles;
 }
 
+// Fresh memory for n values of T as NumPy takes it for a large array: its
+// pages are first touched by the propagation, in huge pages where the kernel
+// gives them (NumPy asks with madvise; so does this).
+template <class T>
+struct Neuf {
+  T* p = nullptr;
+  explicit Neuf(std::size_t n) {
+    const std::size_t octets = (n * sizeof(T) + (2u << 20) - 1) / (2u << 20) * (2u << 20);
+    void* memoire = nullptr;
+    if (posix_memalign(&memoire, 2u << 20, octets) != 0) throw std::bad_alloc();
+    madvise(memoire, octets, MADV_HUGEPAGE);
+    p = static_cast<T*>(memoire);
+  }
+  ~Neuf() { std::free(p); }
+  Neuf(const Neuf&) = delete;
+  Neuf& operator=(const Neuf&) = delete;
+};
+
+// range(0) 1: fresh results each time, as SatrecArray.sgp4 returns new
+// arrays; 0: the same arrays again, their pages already there.
 void BM_SatrecArray30000x1441(benchmark::State& state) {
   const std::vector<ModeleSgp4> modeles = Modeles();
   std::vector<double> jd(Instants, 2458150.5), fr(Instants);
   for (std::size_t k = 0; k < Instants; ++k) fr[k] = k / 1440.0;
   const std::size_t n = modeles.size() * Instants;
+  const bool neufs = state.range(0) != 0;
+  auto e = std::make_unique<Neuf<std::uint8_t>>(n);
+  auto r = std::make_unique<Neuf<double>>(3 * n), v = std::make_unique<Neuf<double>>(3 * n);
+  if (!neufs) python::PropagerLot(modeles, jd.data(), fr.data(), Instants, e->p, r->p, v->p);
   for (auto _ : state) {
-    // Fresh, untouched results each time, as SatrecArray.sgp4 returns new
-    // arrays: their pages are first written by the propagation.
-    std::unique_ptr<std::uint8_t[]> e(new std::uint8_t[n]);
-    std::unique_ptr<double[]> r(new double[3 * n]), v(new double[3 * n]);
-    python::PropagerLot(modeles, jd.data(), fr.data(), Instants, e.get(), r.get(), v.get());
-    benchmark::DoNotOptimize(r.get());
+    if (neufs) {
+      e = std::make_unique<Neuf<std::uint8_t>>(n);
+      r = std::make_unique<Neuf<double>>(3 * n);
+      v = std::make_unique<Neuf<double>>(3 * n);
+    }
+    python::PropagerLot(modeles, jd.data(), fr.data(), Instants, e->p, r->p, v->p);
+    benchmark::DoNotOptimize(r->p);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
 }
-BENCHMARK(BM_SatrecArray30000x1441)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SatrecArray30000x1441)
+    ->ArgName("neufs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The C++ batch itself on the same sets and instants, in its own layout (one
+// array a coordinate, instant after instant): range(0) 1 into fresh arrays
+// each time, as above, 0 into the same arrays, their pages already there.
+void BM_Grille30000x1441(benchmark::State& state) {
+  const CatalogueSgp4 catalogue(Modeles());
+  std::vector<double> fr(Instants);
+  for (std::size_t k = 0; k < Instants; ++k) fr[k] = k / 1440.0;
+  const std::size_t n = catalogue.Taille() * Instants;
+  const bool neufs = state.range(0) != 0;
+  std::vector<std::unique_ptr<Neuf<double>>> reels;
+  std::unique_ptr<Neuf<StatutSgp4>> statut;
+  auto allouer = [&] {
+    reels.clear();
+    for (int c = 0; c < 6; ++c) reels.push_back(std::make_unique<Neuf<double>>(n));
+    statut = std::make_unique<Neuf<StatutSgp4>>(n);
+  };
+  allouer();
+  if (!neufs) std::fill_n(statut->p, n, StatutSgp4::Correct);
+  for (auto& c : reels)
+    if (!neufs) std::fill_n(c->p, n, 0.0);
+  for (auto _ : state) {
+    if (neufs) allouer();
+    PropagerGrille(catalogue, 2458150.5, fr,
+                   {reels[0]->p, reels[1]->p, reels[2]->p, reels[3]->p, reels[4]->p, reels[5]->p,
+                    statut->p});
+    benchmark::DoNotOptimize(reels[0]->p);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+BENCHMARK(BM_Grille30000x1441)
+    ->ArgName("neufs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

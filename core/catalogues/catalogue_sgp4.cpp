@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -25,9 +26,13 @@ namespace {
 // this many instants, small enough for the caches, large enough to pay a task.
 constexpr std::size_t SatellitesParBloc = 256;
 constexpr std::size_t InstantsParBloc = 16;
+// In a grid, a block goes through its instants a group of satellites at a
+// time: a group's states at a block's instants are a few kilobytes of the
+// caller's arrays, in few pages, whatever their layout.
+constexpr std::size_t SatellitesParGroupe = 32;
 
 std::size_t Arrondi(std::size_t n) {
-  return (n + LargeurMaxSimd - 1) / LargeurMaxSimd * LargeurMaxSimd;
+  return (n + Bourrage - 1) / Bourrage * Bourrage;
 }
 
 // The columns copied as they are from the model.
@@ -126,7 +131,9 @@ void Resonances(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n
                 std::vector<double>& tampon, ResonancesBloc& resonances) {
   const ColonnesSgp4& c = catalogue.Colonnes();
   const std::size_t largeur = Arrondi(n);
-  tampon.assign(3 * largeur, 0.0);
+  // Cleared once for a block: the resonant lanes are written at every
+  // instant, the others never read.
+  if (tampon.size() != 3 * largeur) tampon.assign(3 * largeur, 0.0);
   double* mm = tampon.data();
   double* nm = mm + largeur;
   double* ao = nm + largeur;
@@ -185,105 +192,84 @@ void ParBlocs(std::size_t satellites, std::size_t instants, const OptionsPropaga
   }
 }
 
-// The states of one block in the catalogue's own order, before they go to
-// the caller's arrays.
+// What a block keeps from one instant to the next: the minutes of its
+// lanes, the resonances' arrays, the lanes handed back, and where each lane
+// goes (its state index without the instant's share, and that of its reals).
 struct Bloc {
-  std::vector<double> x, y, z, vx, vy, vz, latitude, longitude, altitude;
-  std::vector<StatutSgp4> statut;
   std::vector<double> minutes, tampon;
   std::vector<std::uint32_t> reprises;
-  SortiesSgp4 sorties;
+  std::vector<std::int64_t> etats, reels;
 
-  // Arrays for n satellites, with the stages that `demandees` asks for.
-  Bloc(std::size_t n, const SortiesSgp4& demandees) {
-    const std::size_t largeur = Arrondi(n);
-    for (auto* v : {&x, &y, &z, &minutes}) v->resize(largeur);
-    statut.resize(largeur);
-    sorties = {x.data(), y.data(), z.data(), nullptr, nullptr, nullptr, statut.data()};
-    if (demandees.vx) {
-      for (auto* v : {&vx, &vy, &vz}) v->resize(largeur);
-      sorties.vx = vx.data();
-      sorties.vy = vy.data();
-      sorties.vz = vz.data();
-    }
-    if (demandees.latitude) {
-      for (auto* v : {&latitude, &longitude, &altitude}) v->resize(largeur);
-      sorties.latitude = latitude.data();
-      sorties.longitude = longitude.data();
-      sorties.altitude = altitude.data();
+  Bloc(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n,
+       const SortiesSgp4& sorties)
+      : minutes(Arrondi(n)), etats(Arrondi(n)), reels(Arrondi(n)) {
+    for (std::size_t j = 0; j < n; ++j) {
+      etats[j] = static_cast<std::int64_t>(catalogue.Ordre()[debut + j] * sorties.pasSatellite);
+      reels[j] = etats[j] * static_cast<std::int64_t>(sorties.ecartReels);
     }
   }
 };
 
-// The n states of a block to the caller's arrays, from `decalage`: state j
-// is that of the set ordre[j].
-void Disperser(const SortiesSgp4& de, std::size_t n, const std::uint32_t* ordre,
-               const SortiesSgp4& vers, std::size_t decalage) {
-  auto copier = [&](const auto* source, auto* cible) {
-    if (!cible) return;
-    for (std::size_t j = 0; j < n; ++j) cible[decalage + ordre[j]] = source[j];
-  };
-  copier(de.x, vers.x);
-  copier(de.y, vers.y);
-  copier(de.z, vers.z);
-  copier(de.vx, vers.vx);
-  copier(de.vy, vers.vy);
-  copier(de.vz, vers.vz);
-  copier(de.statut, vers.statut);
-  copier(de.latitude, vers.latitude);
-  copier(de.longitude, vers.longitude);
-  copier(de.altitude, vers.altitude);
-}
-
-void EcrireEtat(const SortiesSgp4& s, std::size_t i, const EtatSgp4& e) {
-  s.x[i] = e.position[1];
-  s.y[i] = e.position[2];
-  s.z[i] = e.position[3];
+// The state of lane j of a handed-back block by the scalar routine, with
+// the stage of the kernel, written at index i of the caller's arrays.
+void EcrireReprise(const EtatSgp4& e, const EtageTerrestreBloc& etage, std::size_t j,
+                   const SortiesSgp4& s, std::int64_t i, bool nanSansEtat) {
+  Vecteur3 position = e.position, vitesse = e.vitesse;
+  if (etage.versTerrestre || s.latitude) {
+    const RotationsBloc& r = etage.rotations;
+    const std::size_t k = r.commune ? 0 : j;
+    const EtatTerrestre f =
+        TerrestreDepuisTeme(position, vitesse, {r.cosinus[k], r.sinus[k], r.vitesse[k]});
+    if (etage.versTerrestre) {
+      position = f.position;
+      vitesse = f.vitesse;
+    }
+    if (s.latitude) {
+      const PointGeodesique g =
+          e.statut == StatutSgp4::Correct ? GeodesiqueWgs84(f.position) : PointGeodesique{};
+      const std::int64_t n = i * static_cast<std::int64_t>(s.ecartReels);
+      s.latitude[n] = g.latitude;
+      s.longitude[n] = g.longitude;
+      s.altitude[n] = g.altitude;
+    }
+  }
+  if (nanSansEtat && e.statut != StatutSgp4::Correct && e.statut != StatutSgp4::Retombe) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    position = vitesse = Vecteur3(nan, nan, nan);
+  }
+  const std::int64_t n = i * static_cast<std::int64_t>(s.ecartReels);
+  s.x[n] = position[1];
+  s.y[n] = position[2];
+  s.z[n] = position[3];
   if (s.vx) {
-    s.vx[i] = e.vitesse[1];
-    s.vy[i] = e.vitesse[2];
-    s.vz[i] = e.vitesse[3];
+    s.vx[n] = vitesse[1];
+    s.vy[n] = vitesse[2];
+    s.vz[n] = vitesse[3];
   }
   s.statut[i] = e.statut;
 }
 
 // The states of the n sets of the catalogue's order from `debut`, each at
-// bloc.minutes[j] from its epoch, into bloc.sorties: the vector kernel,
-// then the scalar routine on the lanes handed back (with the deep-space
-// integrators of the block, when given).
+// bloc.minutes[j] from its epoch, to the caller's arrays at the instant
+// whose state index share is `baseEtat`: the vector kernel (SGP4 and the
+// stage), then the scalar routine on the lanes handed back (with the
+// deep-space integrators of the block, when given).
 void EtatsBloc(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n,
-               IntegrateurResonance* integrateurs, Bloc& bloc) {
+               IntegrateurResonance* integrateurs, const EtageTerrestreBloc& etage,
+               const SortiesSgp4& sorties, std::int64_t baseEtat, const OptionsPropagation& options,
+               Bloc& bloc) {
   bloc.reprises.clear();
   ResonancesBloc resonances;
   const double* minutes = bloc.minutes.data();
   Resonances(catalogue, debut, n, minutes, integrateurs, bloc.tampon, resonances);
-  PropagerBlocSgp4(catalogue.Colonnes(), debut, n, minutes, resonances, bloc.sorties,
+  const PlacesBloc places{bloc.reels.data(), baseEtat * static_cast<std::int64_t>(sorties.ecartReels)};
+  PropagerBlocSgp4(catalogue.Colonnes(), debut, n, minutes, resonances, etage, sorties, places,
                    bloc.reprises);
-  std::fill(bloc.statut.begin(), bloc.statut.begin() + static_cast<std::ptrdiff_t>(n),
-            StatutSgp4::Correct);
+  for (std::size_t j = 0; j < n; ++j) sorties.statut[bloc.etats[j] + baseEtat] = StatutSgp4::Correct;
   for (std::uint32_t j : bloc.reprises) {
     const ModeleSgp4& m = catalogue.Modele(catalogue.Ordre()[debut + j]);
-    EcrireEtat(bloc.sorties, j,
-               PropagerSgp4(m, minutes[j], integrateurs ? &integrateurs[j] : nullptr));
-  }
-}
-
-// The Earth-fixed and geodetic stage of a block whose states are written.
-void TerrestreBloc(std::size_t n, const RotationsBloc& rotations, bool versTerrestre, Bloc& bloc) {
-  const SortiesSgp4& sorties = bloc.sorties;
-  if (!versTerrestre && !sorties.latitude) return;
-  bloc.reprises.clear();
-  EtageTerrestre(n, rotations, versTerrestre, sorties, bloc.reprises);
-  if (!sorties.latitude) return;
-  for (std::uint32_t j : bloc.reprises) {
-    const PointGeodesique g = GeodesiqueWgs84(Vecteur3(sorties.x[j], sorties.y[j], sorties.z[j]));
-    sorties.latitude[j] = g.latitude;
-    sorties.longitude[j] = g.longitude;
-    sorties.altitude[j] = g.altitude;
-  }
-  for (std::size_t j = 0; j < n; ++j) {
-    if (sorties.statut[j] != StatutSgp4::Correct)
-      sorties.latitude[j] = sorties.longitude[j] = sorties.altitude[j] = 0;
+    const EtatSgp4 e = PropagerSgp4(m, minutes[j], integrateurs ? &integrateurs[j] : nullptr);
+    EcrireReprise(e, etage, j, sorties, bloc.etats[j] + baseEtat, options.nanSansEtat);
   }
 }
 
@@ -310,13 +296,16 @@ std::size_t CatalogueSgp4::EspaceLointain() const {
 
 void CatalogueSgp4::Ranger() {
   // The catalogue's own order: near-Earth sets first, then deep space, the
-  // resonant ones last, each by eccentricity (Kepler's equation takes more
-  // steps as it grows), so that the lanes of a register take the same path.
+  // resonant ones last, so that the lanes of a register take the same path;
+  // within each, the given order by windows of a block's size, each window
+  // by eccentricity (Kepler's equation takes more steps as it grows). A
+  // block's states thus land near one another in the caller's arrays.
   ordre_.resize(modeles_.size());
   for (std::size_t i = 0; i < ordre_.size(); ++i) ordre_[i] = static_cast<std::uint32_t>(i);
   auto cle = [this](std::uint32_t i) {
     const ModeleSgp4& m = modeles_[i];
-    return std::make_tuple(m.espaceLointain, m.espaceLointain ? m.irez : 0, m.ecco);
+    return std::make_tuple(m.espaceLointain, m.espaceLointain ? m.irez : 0,
+                           i / SatellitesParBloc, m.ecco);
   };
   std::stable_sort(ordre_.begin(), ordre_.end(),
                    [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
@@ -330,30 +319,59 @@ void CatalogueSgp4::Ranger() {
   colonnes_->taille = colonnes_->scalaire.size();
 }
 
-void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
-                    std::span<const double> fractions, const SortiesSgp4& sorties,
-                    const OptionsPropagation& options) {
+namespace {
+
+// The grid at the instants jour(k) + fractions[k].
+template <class Jour>
+void Grille(const CatalogueSgp4& catalogue, const Jour& jour, std::span<const double> fractions,
+            const SortiesSgp4& sorties, const OptionsPropagation& options) {
   const std::size_t satellites = catalogue.Taille();
   if (fractions.empty()) return;
+  const std::int64_t pasInstant =
+      static_cast<std::int64_t>(sorties.pasInstant ? sorties.pasInstant : satellites);
   const bool terrestre = options.repere == RepereSortie::Terrestre;
+  const auto minutesDepuis = options.minutesPythonSgp4 ? &MinutesEntrePythonSgp4 : &MinutesEntre;
   const ColonnesSgp4& c = catalogue.Colonnes();
   ParBlocs(satellites, fractions.size(), options,
            [&](const tbb::blocked_range<std::size_t>& lignes,
                const tbb::blocked_range<std::size_t>& instants) {
-             const std::size_t debut = lignes.begin(), n = lignes.size();
-             Bloc bloc(n, sorties);
-             std::vector<IntegrateurResonance> integrateurs(n);
-             for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
-               for (std::size_t j = 0; j < n; ++j)
-                 bloc.minutes[j] =
-                     MinutesEntre(c.jourJulienEpoque[debut + j], c.fractionEpoque[debut + j],
-                                  jourJulien, fractions[k]);
-               EtatsBloc(catalogue, debut, n, integrateurs.data(), bloc);
-               const RotationTerre82 r = RotationTerreUt1(jourJulien, fractions[k]);
-               TerrestreBloc(n, {&r.cosinus, &r.sinus, &r.vitesse, true}, terrestre, bloc);
-               Disperser(bloc.sorties, n, catalogue.Ordre() + debut, sorties, k * satellites);
+             std::vector<RotationTerre82> rotations;
+             for (std::size_t k = instants.begin(); k < instants.end(); ++k)
+               rotations.push_back(RotationTerreUt1(jour(k), fractions[k]));
+             for (std::size_t debut = lignes.begin(); debut < lignes.end();
+                  debut += SatellitesParGroupe) {
+               const std::size_t n = std::min(SatellitesParGroupe, lignes.end() - debut);
+               Bloc bloc(catalogue, debut, n, sorties);
+               std::vector<IntegrateurResonance> integrateurs(n);
+               for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
+                 for (std::size_t j = 0; j < n; ++j)
+                   bloc.minutes[j] = minutesDepuis(c.jourJulienEpoque[debut + j],
+                                                   c.fractionEpoque[debut + j], jour(k),
+                                                   fractions[k]);
+                 const RotationTerre82& r = rotations[k - instants.begin()];
+                 const EtageTerrestreBloc etage{{&r.cosinus, &r.sinus, &r.vitesse, true},
+                                                terrestre};
+                 EtatsBloc(catalogue, debut, n, integrateurs.data(), etage, sorties,
+                           static_cast<std::int64_t>(k) * pasInstant, options, bloc);
+               }
              }
            });
+}
+
+}  // namespace
+
+void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
+                    std::span<const double> fractions, const SortiesSgp4& sorties,
+                    const OptionsPropagation& options) {
+  Grille(
+      catalogue, [jourJulien](std::size_t) { return jourJulien; }, fractions, sorties, options);
+}
+
+void PropagerGrille(const CatalogueSgp4& catalogue, std::span<const double> jours,
+                    std::span<const double> fractions, const SortiesSgp4& sorties,
+                    const OptionsPropagation& options) {
+  Grille(
+      catalogue, [jours](std::size_t k) { return jours[k]; }, fractions, sorties, options);
 }
 
 void PropagerChacun(const CatalogueSgp4& catalogue, std::span<const double> minutes,
@@ -365,13 +383,13 @@ void PropagerChacun(const CatalogueSgp4& catalogue, std::span<const double> minu
       catalogue.Taille(), 1, options,
       [&](const tbb::blocked_range<std::size_t>& lignes, const tbb::blocked_range<std::size_t>&) {
         const std::size_t debut = lignes.begin(), n = lignes.size();
-        Bloc bloc(n, sorties);
+        Bloc bloc(catalogue, debut, n, sorties);
         for (std::size_t j = 0; j < n; ++j) bloc.minutes[j] = minutes[ordre[debut + j]];
-        EtatsBloc(catalogue, debut, n, nullptr, bloc);
+        // Each satellite's own instant: its epoch plus its minutes. Whole
+        // registers: the kernel reads them past n.
+        std::vector<double> cosinus, sinus, vitesse;
         if (rotation) {
-          // Each satellite's own instant: its epoch plus its minutes.
-          // Whole registers: the kernel reads them past n.
-          std::vector<double> cosinus(Arrondi(n)), sinus(Arrondi(n)), vitesse(Arrondi(n));
+          for (auto* v : {&cosinus, &sinus, &vitesse}) v->resize(Arrondi(n));
           for (std::size_t j = 0; j < n; ++j) {
             const ModeleSgp4& m = catalogue.Modele(ordre[debut + j]);
             const RotationTerre82 r =
@@ -380,9 +398,10 @@ void PropagerChacun(const CatalogueSgp4& catalogue, std::span<const double> minu
             sinus[j] = r.sinus;
             vitesse[j] = r.vitesse;
           }
-          TerrestreBloc(n, {cosinus.data(), sinus.data(), vitesse.data(), false}, terrestre, bloc);
         }
-        Disperser(bloc.sorties, n, ordre + debut, sorties, 0);
+        const EtageTerrestreBloc etage{{cosinus.data(), sinus.data(), vitesse.data(), false},
+                                       terrestre};
+        EtatsBloc(catalogue, debut, n, nullptr, etage, sorties, 0, options, bloc);
       });
 }
 

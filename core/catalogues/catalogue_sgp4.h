@@ -69,9 +69,9 @@ class CatalogueSgp4 {
 
 // Where the states go: arrays the caller owns. In a grid, the state of
 // satellite s at instant k is at k * Taille() + s; for one time a satellite,
-// at s. x, y, z and statut are required; the velocities may be null
-// (positions only); latitude, longitude and altitude may be null (no
-// geodetic stage), or all three given.
+// at s (other layouts below). x, y, z and statut are required; the
+// velocities may be null (positions only); latitude, longitude and altitude
+// may be null (no geodetic stage), or all three given.
 struct SortiesSgp4 {
   double* x = nullptr;  // km
   double* y = nullptr;
@@ -83,6 +83,15 @@ struct SortiesSgp4 {
   double* latitude = nullptr;   // radians, [-pi/2, pi/2]; 0 unless Correct
   double* longitude = nullptr;  // radians, (-pi, pi], east positive; 0 unless Correct
   double* altitude = nullptr;   // km above the WGS-84 ellipsoid; 0 unless Correct
+  // The layout: the state of satellite s at instant k has the index
+  // i = s * pasSatellite + k * pasInstant (pasInstant 0: Taille(), the layout
+  // above), its status at statut[i] and each real at [i * ecartReels]. With
+  // pasSatellite = instants, pasInstant = 1, ecartReels = 3, y = x + 1 and
+  // z = x + 2 (the same for the velocities), the arrays are those of
+  // python-sgp4: r[s, k, 0 .. 2].
+  std::size_t pasSatellite = 1;
+  std::size_t pasInstant = 0;
+  std::size_t ecartReels = 1;
 };
 
 enum class RepereSortie {
@@ -95,6 +104,12 @@ struct OptionsPropagation {
   // Threads: 0 for every core the process may use (oneTBB), 1 for the
   // calling thread alone.
   int fils = 0;
+  // A state that SGP4 does not give (a status other than Correct and
+  // Retombe) written as NaN, python-sgp4's way, in place of zeros.
+  bool nanSansEtat = false;
+  // Minutes from each epoch in a grid rounded as MinutesEntrePythonSgp4
+  // rounds them, in place of MinutesEntre (position_satellite.h).
+  bool minutesPythonSgp4 = false;
 };
 
 // Every satellite of the catalogue at the UTC instants jourJulien +
@@ -104,6 +119,11 @@ struct OptionsPropagation {
 // instants in increasing order cost least (the states are the same in any
 // order). Geodetic coordinates, when asked, at the same instants.
 void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
+                    std::span<const double> fractions, const SortiesSgp4& sorties,
+                    const OptionsPropagation& options = {});
+// The same at the instants jours[k] + fractions[k], each with its own Julian
+// day (jours.size() == fractions.size()).
+void PropagerGrille(const CatalogueSgp4& catalogue, std::span<const double> jours,
                     std::span<const double> fractions, const SortiesSgp4& sorties,
                     const OptionsPropagation& options = {});
 

@@ -11,10 +11,13 @@
 
 namespace orbitale {
 
-// The widest register: 8 doubles (AVX-512). The columns are padded to a
-// multiple of it, so that a kernel may read a whole register past the last
+// The widest register: 8 doubles (AVX-512). The kernel takes registers
+// RegistresEntrelaces at a time; the columns are padded to a multiple of
+// Bourrage, so that it may read a whole group of registers past the last
 // set.
 inline constexpr std::size_t LargeurMaxSimd = 8;
+inline constexpr std::size_t RegistresEntrelaces = 4;
+inline constexpr std::size_t Bourrage = LargeurMaxSimd * RegistresEntrelaces;
 
 // One array a constant of the theory, one entry a set, the names of
 // ModeleSgp4. Products that PropagerSgp4 forms first (bstar * cc4) are kept
@@ -55,31 +58,42 @@ struct ResonancesBloc {
   const double* aoPuissance;
 };
 
-// SGP4/SDP4 on the sets debut .. debut + n - 1 at minutes[0 ..
-// n - 1] from their epochs; writes the TEME states at x[0 .. n - 1] (the
-// velocities unless sorties.vx is null) and puts in `reprises` the indices
-// (0 .. n - 1) of the lanes left to the scalar routine, whose outputs are
-// to be overwritten. The status is not written.
-void PropagerBlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size_t n,
-                      const double* minutes, const ResonancesBloc& resonances,
-                      const SortiesSgp4& sorties, std::vector<std::uint32_t>& reprises);
-
 // The rotation of the Earth of each lane, as RotationTerreUt1 gives it, or
 // one for every lane (`commune`: the arrays hold one value).
 struct RotationsBloc {
-  const double* cosinus;
-  const double* sinus;
-  const double* vitesse;
-  bool commune;
+  const double* cosinus = nullptr;
+  const double* sinus = nullptr;
+  const double* vitesse = nullptr;
+  bool commune = true;
 };
 
-// The n states at x[0 .. n - 1] into the Earth-fixed frame when `versTerrestre`
-// (in place, velocities too unless null), and their geodetic coordinates
-// when sorties.latitude is not null (for every lane: the caller clears those
-// of the lanes whose status is not Correct). Puts in `reprises` the lanes
-// on the polar axis, whose coordinates are GeodesiqueWgs84's to give.
-void EtageTerrestre(std::size_t n, const RotationsBloc& rotations, bool versTerrestre,
-                    const SortiesSgp4& sorties, std::vector<std::uint32_t>& reprises);
+// What follows SGP4 in the kernel: the positions and velocities written in
+// the Earth-fixed frame (`versTerrestre`), the ground point (when
+// sorties.latitude is not null) from the Earth-fixed position. The
+// rotations are read for either.
+struct EtageTerrestreBloc {
+  RotationsBloc rotations;
+  bool versTerrestre = false;
+};
+
+// Where each lane of a block goes in the caller's arrays of reals: lane j
+// at index reels[j] + base (reels padded to a whole register).
+struct PlacesBloc {
+  const std::int64_t* reels = nullptr;
+  std::int64_t base = 0;
+};
+
+// SGP4/SDP4 on the sets debut .. debut + n - 1 at minutes[0 .. n - 1] from
+// their epochs, then the stage `etage`: writes lane j's reals (x, y, z, the
+// velocities unless sorties.vx is null, the geodetic coordinates when
+// asked) at its place, and puts in `reprises` the indices (0 .. n - 1) of
+// the lanes left to the scalar routine (those of SGP4, and ground points on
+// the polar axis), whose places are to be overwritten. The status is not
+// written.
+void PropagerBlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size_t n,
+                      const double* minutes, const ResonancesBloc& resonances,
+                      const EtageTerrestreBloc& etage, const SortiesSgp4& sorties,
+                      const PlacesBloc& places, std::vector<std::uint32_t>& reprises);
 
 // The name of the instruction set the dispatch chooses now.
 const char* NomCibleSimd();

@@ -77,15 +77,18 @@ HWY_INLINE V Charger(D d, const std::vector<double>& colonne, std::size_t i) {
   return hn::LoadU(d, colonne.data() + i);
 }
 
-// Writes the first `compte` lanes of v at p.
-HWY_INLINE void Ecrire(D d, V v, double* p, std::size_t compte) {
+// Stores lane j of v (j < compte) at p[decalages[j] + base]: the caller's
+// layout, whatever the order of the sets in the register.
+HWY_INLINE void Placer(D d, V v, double* p, const std::int64_t* decalages, std::int64_t base,
+                       std::size_t compte) {
+  const hn::RebindToSigned<D> di;
   if (compte == hn::Lanes(d)) {
-    hn::StoreU(v, d, p);
+    hn::ScatterIndex(v, d, p, hn::Add(hn::LoadU(di, decalages), hn::Set(di, base)));
     return;
   }
   HWY_ALIGN double tampon[LargeurMaxSimd];
   hn::Store(v, d, tampon);
-  std::memcpy(p, tampon, compte * sizeof(double));
+  for (std::size_t j = 0; j < compte; ++j) p[decalages[j] + base] = tampon[j];
 }
 
 // The lanes of m among the first `compte`, as indices from `base`.
@@ -102,9 +105,10 @@ HWY_INLINE void NoterReprises(D d, M m, std::size_t base, std::size_t compte,
 // |x| below 1.6e6 rad (the caller keeps larger ones scalar). The argument is
 // reduced by pi/2 in three parts (Cody and Waite): the first two of 33 bits,
 // so that their products by the quadrant q (|q| < 2^20) are exact; then the
-// Taylor series of sine (to r^17) and cosine (to r^18) on |r| <= pi/4, whose
-// first terms left out are below 1e-19. The polynomials are evaluated with
-// fused multiply-adds where the processor has them.
+// Taylor series of sine (to r^15) and cosine (to r^16) on |r| <= pi/4, whose
+// first terms left out, which bound the error, are below 4.7e-17 and 2.1e-18
+// (0.42 and 0.02 of a unit in the last place of sin(pi/4)). The polynomials
+// are evaluated with fused multiply-adds where the processor has them.
 HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   const V q = hn::Round(hn::Mul(x, hn::Set(d, 0x1.45f306dc9c883p-1)));  // x / (pi/2)
   V r = hn::Sub(x, hn::Mul(q, hn::Set(d, 0x1.921fb54400000p+0)));
@@ -112,8 +116,7 @@ HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   r = hn::Sub(r, hn::Mul(q, hn::Set(d, 0x1.3198a2e037073p-69)));
   const V z = hn::Mul(r, r);
   // sin r = r + r z (-1/3! + z (1/5! - ...)), cos r = 1 - z/2 + z^2 (1/4! - ...)
-  V ps = hn::Set(d, 1.0 / 355687428096000.0);
-  ps = hn::MulAdd(ps, z, hn::Set(d, -1.0 / 1307674368000.0));
+  V ps = hn::Set(d, -1.0 / 1307674368000.0);
   ps = hn::MulAdd(ps, z, hn::Set(d, 1.0 / 6227020800.0));
   ps = hn::MulAdd(ps, z, hn::Set(d, -1.0 / 39916800.0));
   ps = hn::MulAdd(ps, z, hn::Set(d, 1.0 / 362880.0));
@@ -121,8 +124,7 @@ HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   ps = hn::MulAdd(ps, z, hn::Set(d, 1.0 / 120.0));
   ps = hn::MulAdd(ps, z, hn::Set(d, -1.0 / 6.0));
   const V s = hn::Add(r, hn::Mul(hn::Mul(r, z), ps));
-  V pc = hn::Set(d, -1.0 / 6402373705728000.0);
-  pc = hn::MulAdd(pc, z, hn::Set(d, 1.0 / 20922789888000.0));
+  V pc = hn::Set(d, 1.0 / 20922789888000.0);
   pc = hn::MulAdd(pc, z, hn::Set(d, -1.0 / 87178291200.0));
   pc = hn::MulAdd(pc, z, hn::Set(d, 1.0 / 479001600.0));
   pc = hn::MulAdd(pc, z, hn::Set(d, -1.0 / 3628800.0));
@@ -264,10 +266,20 @@ HWY_INLINE void PeriodiquesProfonds(D d, const ColonnesSgp4& c, std::size_t i, V
       reprise, hn::Not(hn::And(hn::Ge(ep, hn::Set(d, 1e-9)), hn::Le(ep, hn::Set(d, 1.0 - 1e-9)))));
 }
 
-// One register of sets at their times t (minutes from epoch). Returns the
-// lanes to hand back to the scalar routine.
-HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const ResonancesBloc& res,
-                  std::size_t l, V& x, V& y, V& z, V& vx, V& vy, V& vz) {
+// What one register of sets carries from the mean elements through Kepler's
+// equation to the state, and the lanes to hand back to the scalar routine.
+struct Registre {
+  M reprise;
+  V am, nm, nodep, sinip, cosip, con41, x1mth2, x7thm1;
+  V axnl, aynl, u;     // Kepler's equation: u = E - axnl sin E + aynl cos E
+  V sineo1, coseo1;    // its solution's sine and cosine
+};
+
+// One register of sets at their times t (minutes from epoch): the mean
+// elements with their secular and long-period terms, up to Kepler's
+// equation.
+HWY_INLINE void AvantKepler(D d, const ColonnesSgp4& c, std::size_t i, V t,
+                            const ResonancesBloc& res, std::size_t l, Registre& r) {
   const V un = hn::Set(d, 1.0);
   M reprise = hn::FirstN(d, 0);
   // Sets kept scalar, and times the theory refuses (not finite, over a century).
@@ -294,8 +306,8 @@ HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const Resonanc
   const V limiteSinus = hn::Set(d, 1.0e6);
   reprise = hn::Or(reprise, hn::Gt(hn::Abs(xmdf), limiteSinus));
 
-  V sinmm, cosxmdf, inutile;
-  SinCos(d, xmdf, inutile, cosxmdf);
+  V sinxmdf, cosxmdf;
+  SinCos(d, xmdf, sinxmdf, cosxmdf);
   const V delomg = hn::Mul(Charger(d, c.omgcof, i), t);
   const V delmtemp = hn::Add(un, hn::Mul(Charger(d, c.eta, i), cosxmdf));
   const V delm =
@@ -310,7 +322,18 @@ HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const Resonanc
       hn::Sub(hn::Sub(tempa, hn::Mul(Charger(d, c.d2, i), t2)), hn::Mul(Charger(d, c.d3, i), t3)),
       hn::Mul(Charger(d, c.d4, i), t4));
   reprise = hn::Or(reprise, hn::Gt(hn::Abs(e.mm), limiteSinus));
-  SinCos(d, e.mm, sinmm, inutile);
+  // sin(xmdf + temp0) from the sine and cosine of xmdf and of the small
+  // drag term temp0 (afresh where it is not small); it is weighed by the tiny
+  // bstar cc5 only.
+  V sint0, cost0;
+  SinCosPetit(d, temp0, sint0, cost0);
+  V sinmm = hn::Add(hn::Mul(sinxmdf, cost0), hn::Mul(cosxmdf, sint0));
+  const M grandT0 = hn::Gt(hn::Abs(temp0), hn::Set(d, 0.05));
+  if (!hn::AllFalse(d, grandT0)) {
+    V sinFrais, cosFrais;
+    SinCos(d, e.mm, sinFrais, cosFrais);
+    sinmm = hn::IfThenElse(grandT0, sinFrais, sinmm);
+  }
   tempe =
       hn::Add(tempe, hn::Mul(Charger(d, c.bstarCc5, i), hn::Sub(sinmm, Charger(d, c.sinmao, i))));
   templ = hn::Add(hn::Add(templ, hn::Mul(Charger(d, c.t3cof, i), t3)),
@@ -399,46 +422,87 @@ HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const Resonanc
   const V aynl = hn::Add(hn::Mul(ep, sinargp), hn::Mul(temp, aycof));
   const V xl = hn::Add(hn::Add(hn::Add(mp, argpp), nodep), hn::Mul(hn::Mul(temp, xlcof), axnl));
 
-  // Kepler's equation, lane by lane to the scalar stopping test: the sine
-  // and cosine kept are those of the last estimate before its last step.
-  // After the first estimate they are turned by each step (the short series
-  // for a small step), computed afresh after a large one. Each lane's choice
-  // is its own and a converged lane is left alone, so that a set's state
-  // does not depend on the sets sharing its register.
-  const V u = Fmod2Pi(d, hn::Sub(xl, nodep));
-  V eo1 = u, sineo1 = hn::Zero(d), coseo1 = hn::Zero(d);
-  V s, co;
-  SinCos(d, eo1, s, co);
-  M actif = hn::Not(reprise);
-  const V seuil = hn::Set(d, 1.0e-12), borne = hn::Set(d, 0.95), petit = hn::Set(d, 0.05);
-  for (int ktr = 1; ktr <= 10 && !hn::AllFalse(d, actif); ++ktr) {
-    sineo1 = hn::IfThenElse(actif, s, sineo1);
-    coseo1 = hn::IfThenElse(actif, co, coseo1);
-    V tem5 = hn::Sub(hn::Sub(un, hn::Mul(co, axnl)), hn::Mul(s, aynl));
-    tem5 = hn::Div(hn::Sub(hn::Add(hn::Sub(u, hn::Mul(aynl, co)), hn::Mul(axnl, s)), eo1), tem5);
-    const V a5 = hn::Abs(tem5);
-    reprise = hn::Or(
-        reprise, hn::And(actif, hn::Or(PresDe(d, a5, 1.0e-12, 5e-14), PresDe(d, a5, 0.95, 1e-9))));
-    tem5 = hn::IfThenElse(hn::Ge(a5, borne), hn::CopySign(borne, tem5), tem5);
-    eo1 = hn::IfThenElse(actif, hn::Add(eo1, tem5), eo1);
-    actif = hn::And(actif, hn::Ge(a5, seuil));
-    if (ktr >= 9) reprise = hn::Or(reprise, actif);
-    const V pas = hn::IfThenElseZero(actif, tem5);
-    const M grand = hn::Gt(hn::Abs(pas), petit);
-    V sp, cp;
-    SinCosPetit(d, pas, sp, cp);
-    V sNouveau = hn::Add(hn::Mul(s, cp), hn::Mul(co, sp));
-    V coNouveau = hn::Sub(hn::Mul(co, cp), hn::Mul(s, sp));
-    if (!hn::AllFalse(d, grand)) {
-      V sFrais, coFrais;
-      SinCos(d, eo1, sFrais, coFrais);
-      sNouveau = hn::IfThenElse(grand, sFrais, sNouveau);
-      coNouveau = hn::IfThenElse(grand, coFrais, coNouveau);
-    }
-    s = hn::IfThenElse(actif, sNouveau, s);
-    co = hn::IfThenElse(actif, coNouveau, co);
-  }
+  r.reprise = reprise;
+  r.am = am;
+  r.nm = nm;
+  r.nodep = nodep;
+  r.sinip = sinip;
+  r.cosip = cosip;
+  r.con41 = con41;
+  r.x1mth2 = x1mth2;
+  r.x7thm1 = x7thm1;
+  r.axnl = axnl;
+  r.aynl = aynl;
+  r.u = Fmod2Pi(d, hn::Sub(xl, nodep));
+}
 
+// Kepler's equation of N registers at once, each lane to the scalar
+// stopping test: the sine and cosine kept are those of the last estimate
+// before its last step. After the first estimate they are turned by each
+// step (the short series for a small step), computed afresh after a large
+// one. Each lane's choice is its own and a converged lane is left alone, so
+// that a set's state does not depend on the sets sharing its register. The
+// registers' steps, each a chain of dependent operations, are interleaved so
+// that the processor overlaps them.
+template <std::size_t N>
+HWY_INLINE void Kepler(D d, Registre (&r)[N]) {
+  const V un = hn::Set(d, 1.0);
+  const V seuil = hn::Set(d, 1.0e-12), borne = hn::Set(d, 0.95), petit = hn::Set(d, 0.05);
+  V eo1[N], s[N], co[N];
+  M actif[N];
+  bool encore = false;
+  for (std::size_t k = 0; k < N; ++k) {
+    eo1[k] = r[k].u;
+    r[k].sineo1 = r[k].coseo1 = hn::Zero(d);
+    SinCos(d, eo1[k], s[k], co[k]);
+    actif[k] = hn::Not(r[k].reprise);
+    encore = encore || !hn::AllFalse(d, actif[k]);
+  }
+  for (int ktr = 1; ktr <= 10 && encore; ++ktr) {
+    encore = false;
+    for (std::size_t k = 0; k < N; ++k) {
+      const V axnl = r[k].axnl, aynl = r[k].aynl;
+      r[k].sineo1 = hn::IfThenElse(actif[k], s[k], r[k].sineo1);
+      r[k].coseo1 = hn::IfThenElse(actif[k], co[k], r[k].coseo1);
+      V tem5 = hn::Sub(hn::Sub(un, hn::Mul(co[k], axnl)), hn::Mul(s[k], aynl));
+      tem5 = hn::Div(
+          hn::Sub(hn::Add(hn::Sub(r[k].u, hn::Mul(aynl, co[k])), hn::Mul(axnl, s[k])), eo1[k]),
+          tem5);
+      const V a5 = hn::Abs(tem5);
+      r[k].reprise = hn::Or(r[k].reprise, hn::And(actif[k], hn::Or(PresDe(d, a5, 1.0e-12, 5e-14),
+                                                                   PresDe(d, a5, 0.95, 1e-9))));
+      tem5 = hn::IfThenElse(hn::Ge(a5, borne), hn::CopySign(borne, tem5), tem5);
+      eo1[k] = hn::IfThenElse(actif[k], hn::Add(eo1[k], tem5), eo1[k]);
+      actif[k] = hn::And(actif[k], hn::Ge(a5, seuil));
+      if (ktr >= 9) r[k].reprise = hn::Or(r[k].reprise, actif[k]);
+      const V pas = hn::IfThenElseZero(actif[k], tem5);
+      const M grand = hn::Gt(hn::Abs(pas), petit);
+      V sp, cp;
+      SinCosPetit(d, pas, sp, cp);
+      V sNouveau = hn::Add(hn::Mul(s[k], cp), hn::Mul(co[k], sp));
+      V coNouveau = hn::Sub(hn::Mul(co[k], cp), hn::Mul(s[k], sp));
+      if (!hn::AllFalse(d, grand)) {
+        V sFrais, coFrais;
+        SinCos(d, eo1[k], sFrais, coFrais);
+        sNouveau = hn::IfThenElse(grand, sFrais, sNouveau);
+        coNouveau = hn::IfThenElse(grand, coFrais, coNouveau);
+      }
+      s[k] = hn::IfThenElse(actif[k], sNouveau, s[k]);
+      co[k] = hn::IfThenElse(actif[k], coNouveau, co[k]);
+      encore = encore || !hn::AllFalse(d, actif[k]);
+    }
+  }
+}
+
+// The short-period periodics and the state (TEME, km and km/s) of a
+// register whose Kepler's equation is solved; hands back more lanes.
+HWY_INLINE void ApresKepler(D d, Registre& r, V& x, V& y, V& z, V& vx, V& vy, V& vz) {
+  const V un = hn::Set(d, 1.0);
+  M reprise = r.reprise;
+  const V am = r.am, nm = r.nm, nodep = r.nodep, sinip = r.sinip,
+          cosip = r.cosip, con41 = r.con41, x1mth2 = r.x1mth2, x7thm1 = r.x7thm1;
+  const V axnl = r.axnl, aynl = r.aynl, sineo1 = r.sineo1, coseo1 = r.coseo1;
+  V temp;
   // Short-period preliminary quantities.
   const V ecose = hn::Add(hn::Mul(axnl, coseo1), hn::Mul(aynl, sineo1));
   const V esine = hn::Sub(hn::Mul(axnl, sineo1), hn::Mul(aynl, coseo1));
@@ -480,7 +544,6 @@ HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const Resonanc
   const V sinsu = hn::Sub(hn::Mul(sinu, cosdu), hn::Mul(cosu, sindu));
   const V cossu = hn::Add(hn::Mul(cosu, cosdu), hn::Mul(sinu, sindu));
   const V xnode = hn::Add(nodep, hn::Mul(hn::Mul(t15, cosip), sin2u));
-  const V xinc = hn::Add(inclp, hn::Mul(hn::Mul(hn::Mul(t15, cosip), sinip), cos2u));
   const V nmTemp1 = hn::Mul(nm, temp1);
   const V unSurXke = hn::Set(d, 1.0 / XkeWgs72);
   const V mvt = hn::Sub(rdotl, hn::Mul(hn::Mul(hn::Mul(nmTemp1, x1mth2), sin2u), unSurXke));
@@ -490,9 +553,17 @@ HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const Resonanc
               unSurXke));
 
   // Orientation vectors, then position and velocity.
-  V snod, cnod, sini, cosi;
+  V snod, cnod;
   SinCos(d, xnode, snod, cnod);
-  SinCos(d, xinc, sini, cosi);
+  // The inclination's sine and cosine from those of inclp and of its small
+  // short-period term (under 0.05 rad: 1.5 j2 / 2 p^2 is 8e-4 at most above
+  // the ground).
+  const V dinc = hn::Mul(hn::Mul(hn::Mul(t15, cosip), sinip), cos2u);
+  reprise = hn::Or(reprise, hn::Gt(hn::Abs(dinc), hn::Set(d, 0.05)));
+  V sind, cosd;
+  SinCosPetit(d, dinc, sind, cosd);
+  const V sini = hn::Add(hn::Mul(sinip, cosd), hn::Mul(cosip, sind));
+  const V cosi = hn::Sub(hn::Mul(cosip, cosd), hn::Mul(sinip, sind));
   const V xmx = hn::Mul(hn::Neg(snod), cosi);
   const V xmy = hn::Mul(cnod, cosi);
   const V ux = hn::Add(hn::Mul(xmx, sinsu), hn::Mul(cnod, cossu));
@@ -511,30 +582,7 @@ HWY_INLINE M Sgp4(D d, const ColonnesSgp4& c, std::size_t i, V t, const Resonanc
   vz = hn::Mul(hn::Add(hn::Mul(mvt, uz), hn::Mul(rvdot, wz)), vitesse);
   // A result not finite is the scalar routine's to report.
   const V somme = hn::Add(hn::Add(hn::Add(x, y), hn::Add(z, vx)), hn::Add(vy, vz));
-  reprise = hn::Or(reprise, hn::Not(hn::Eq(hn::Sub(somme, somme), hn::Zero(d))));
-  return reprise;
-}
-
-void BlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size_t n, const double* minutes,
-              const ResonancesBloc& resonances, const SortiesSgp4& sorties,
-              std::vector<std::uint32_t>& reprises) {
-  const D d;
-  const std::size_t largeur = hn::Lanes(d);
-  for (std::size_t l = 0; l < n; l += largeur) {
-    const std::size_t compte = n - l < largeur ? n - l : largeur;
-    V x, y, z, vx, vy, vz;
-    const M reprise =
-        Sgp4(d, colonnes, debut + l, hn::LoadU(d, minutes + l), resonances, l, x, y, z, vx, vy, vz);
-    Ecrire(d, x, sorties.x + l, compte);
-    Ecrire(d, y, sorties.y + l, compte);
-    Ecrire(d, z, sorties.z + l, compte);
-    if (sorties.vx) {
-      Ecrire(d, vx, sorties.vx + l, compte);
-      Ecrire(d, vy, sorties.vy + l, compte);
-      Ecrire(d, vz, sorties.vz + l, compte);
-    }
-    NoterReprises(d, reprise, l, compte, reprises);
-  }
+  r.reprise = hn::Or(reprise, hn::Not(hn::Eq(hn::Sub(somme, somme), hn::Zero(d))));
 }
 
 // GeodesiqueWgs84 (repere_terrestre.cpp) on a register of positions:
@@ -587,48 +635,66 @@ HWY_INLINE V ChargerRotation(D d, const double* p, bool commune, std::size_t l) 
   return commune ? hn::Set(d, p[0]) : hn::LoadU(d, p + l);
 }
 
-void Terrestre(std::size_t n, const RotationsBloc& rotations, bool versTerrestre,
-               const SortiesSgp4& sorties, std::vector<std::uint32_t>& reprises) {
+// SGP4/SDP4 on the registers of a block, then in the same registers the
+// Earth-fixed frame and the ground point when asked (the rotation of
+// TerrestreDepuisTeme, term by term), stored at the caller's places.
+void BlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size_t n, const double* minutes,
+              const ResonancesBloc& resonances, const EtageTerrestreBloc& etage,
+              const SortiesSgp4& sorties, const PlacesBloc& places,
+              std::vector<std::uint32_t>& reprises) {
   const D d;
   const std::size_t largeur = hn::Lanes(d);
-  HWY_ALIGN double tampon[3][LargeurMaxSimd];
-  for (std::size_t l = 0; l < n; l += largeur) {
+  const RotationsBloc& rotations = etage.rotations;
+  const bool tourner = etage.versTerrestre || sorties.latitude;
+  // Registers a few at a time through Kepler's equation (see Kepler).
+  constexpr std::size_t Paire = RegistresEntrelaces;
+  for (std::size_t l0 = 0; l0 < n; l0 += Paire * largeur) {
+    Registre r[Paire];
+    for (std::size_t k = 0; k < Paire; ++k) {
+      // Past n (the last pair), a register of padding sets: read, computed, not written.
+      const std::size_t l = l0 + k * largeur;
+      AvantKepler(d, colonnes, debut + l, hn::LoadU(d, minutes + l), resonances, l, r[k]);
+    }
+    Kepler(d, r);
+    for (std::size_t k = 0; k < Paire && l0 + k * largeur < n; ++k) {
+    const std::size_t l = l0 + k * largeur;
     const std::size_t compte = n - l < largeur ? n - l : largeur;
-    // The tail is read through a buffer: the caller's arrays end at n.
-    auto lire = [&](const double* p, int k) {
-      if (compte == largeur) return hn::LoadU(d, p + l);
-      std::memset(tampon[k], 0, sizeof tampon[k]);
-      std::memcpy(tampon[k], p + l, compte * sizeof(double));
-      return hn::Load(d, tampon[k]);
-    };
-    V x = lire(sorties.x, 0), y = lire(sorties.y, 1), z = lire(sorties.z, 2);
-    // The Earth-fixed position: the output when asked for, the ground point's
-    // source either way.
-    const V c = ChargerRotation(d, rotations.cosinus, rotations.commune, l);
-    const V s = ChargerRotation(d, rotations.sinus, rotations.commune, l);
-    const V xf = hn::Add(hn::Mul(c, x), hn::Mul(s, y));
-    const V yf = hn::Add(hn::Mul(hn::Neg(s), x), hn::Mul(c, y));
-    if (versTerrestre) {
-      if (sorties.vx) {
+    V x, y, z, vx, vy, vz;
+    ApresKepler(d, r[k], x, y, z, vx, vy, vz);
+    M reprise = r[k].reprise;
+    if (tourner) {
+      const V c = ChargerRotation(d, rotations.cosinus, rotations.commune, l);
+      const V s = ChargerRotation(d, rotations.sinus, rotations.commune, l);
+      const V xf = hn::Add(hn::Mul(c, x), hn::Mul(s, y));
+      const V yf = hn::Add(hn::Mul(hn::Neg(s), x), hn::Mul(c, y));
+      if (sorties.latitude) {
+        V latitude, longitude, altitude;
+        reprise = hn::Or(reprise, Geodesique(d, xf, yf, z, latitude, longitude, altitude));
+        const std::int64_t* decalages = places.reels + l;
+        Placer(d, latitude, sorties.latitude, decalages, places.base, compte);
+        Placer(d, longitude, sorties.longitude, decalages, places.base, compte);
+        Placer(d, altitude, sorties.altitude, decalages, places.base, compte);
+      }
+      if (etage.versTerrestre) {
         const V omega = ChargerRotation(d, rotations.vitesse, rotations.commune, l);
-        const V vx = lire(sorties.vx, 0), vy = lire(sorties.vy, 1);
         const V vxf = hn::Add(hn::Add(hn::Mul(c, vx), hn::Mul(s, vy)), hn::Mul(omega, yf));
         const V vyf = hn::Sub(hn::Add(hn::Mul(hn::Neg(s), vx), hn::Mul(c, vy)), hn::Mul(omega, xf));
-        Ecrire(d, vxf, sorties.vx + l, compte);
-        Ecrire(d, vyf, sorties.vy + l, compte);
+        x = xf;
+        y = yf;
+        vx = vxf;
+        vy = vyf;
       }
-      Ecrire(d, xf, sorties.x + l, compte);
-      Ecrire(d, yf, sorties.y + l, compte);
     }
-    x = xf;
-    y = yf;
-    if (sorties.latitude) {
-      V latitude, longitude, altitude;
-      const M axe = Geodesique(d, x, y, z, latitude, longitude, altitude);
-      Ecrire(d, latitude, sorties.latitude + l, compte);
-      Ecrire(d, longitude, sorties.longitude + l, compte);
-      Ecrire(d, altitude, sorties.altitude + l, compte);
-      NoterReprises(d, axe, l, compte, reprises);
+    const std::int64_t* decalages = places.reels + l;
+    Placer(d, x, sorties.x, decalages, places.base, compte);
+    Placer(d, y, sorties.y, decalages, places.base, compte);
+    Placer(d, z, sorties.z, decalages, places.base, compte);
+    if (sorties.vx) {
+      Placer(d, vx, sorties.vx, decalages, places.base, compte);
+      Placer(d, vy, sorties.vy, decalages, places.base, compte);
+      Placer(d, vz, sorties.vz, decalages, places.base, compte);
+    }
+    NoterReprises(d, reprise, l, compte, reprises);
     }
   }
 }
@@ -643,18 +709,14 @@ HWY_AFTER_NAMESPACE();
 namespace orbitale {
 
 HWY_EXPORT(BlocSgp4);
-HWY_EXPORT(Terrestre);
 HWY_EXPORT(NomCible);
 
 void PropagerBlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size_t n,
                       const double* minutes, const ResonancesBloc& resonances,
-                      const SortiesSgp4& sorties, std::vector<std::uint32_t>& reprises) {
-  HWY_DYNAMIC_DISPATCH(BlocSgp4)(colonnes, debut, n, minutes, resonances, sorties, reprises);
-}
-
-void EtageTerrestre(std::size_t n, const RotationsBloc& rotations, bool versTerrestre,
-                    const SortiesSgp4& sorties, std::vector<std::uint32_t>& reprises) {
-  HWY_DYNAMIC_DISPATCH(Terrestre)(n, rotations, versTerrestre, sorties, reprises);
+                      const EtageTerrestreBloc& etage, const SortiesSgp4& sorties,
+                      const PlacesBloc& places, std::vector<std::uint32_t>& reprises) {
+  HWY_DYNAMIC_DISPATCH(BlocSgp4)(colonnes, debut, n, minutes, resonances, etage, sorties, places,
+                                 reprises);
 }
 
 const char* NomCibleSimd() { return HWY_DYNAMIC_DISPATCH(NomCible)(); }

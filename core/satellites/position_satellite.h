@@ -32,6 +32,14 @@ inline double MinutesEntre(double jourJulienEpoque, double fractionEpoque, doubl
   return ((jourJulien - jourJulienEpoque) + (fraction - fractionEpoque)) * 1440.0;
 }
 
+// The same as python-sgp4 rounds them: (jd - jdsatepoch) 1440 + (fr -
+// jdsatepochF) 1440, one rounding away from MinutesEntre (its Satrec and
+// SatrecArray stand-ins in python/ give python-sgp4's bits).
+inline double MinutesEntrePythonSgp4(double jourJulienEpoque, double fractionEpoque,
+                                     double jourJulien, double fraction) {
+  return (jourJulien - jourJulienEpoque) * 1440.0 + (fraction - fractionEpoque) * 1440.0;
+}
+
 // An element set fits its satellite for about two weeks on either side of
 // its epoch: beyond, the drag it extrapolates and the manoeuvres it cannot
 // know make SGP4's position only illustrative (days).

@@ -35,7 +35,11 @@ RotationTerre82 RotationTerreUt1(double jourJulien, double fraction) {
 
 EtatTerrestre TerrestreDepuisTeme(const Vecteur3& position, const Vecteur3& vitesse,
                                   double jourJulien, double fraction) {
-  const RotationTerre82 r = RotationTerreUt1(jourJulien, fraction);
+  return TerrestreDepuisTeme(position, vitesse, RotationTerreUt1(jourJulien, fraction));
+}
+
+EtatTerrestre TerrestreDepuisTeme(const Vecteur3& position, const Vecteur3& vitesse,
+                                  const RotationTerre82& r) {
   const double c = r.cosinus, s = r.sinus, omega = r.vitesse;
   EtatTerrestre e;
   e.position =

@@ -46,6 +46,9 @@ struct EtatTerrestre {
 // being the rate of the sidereal time above, 7.2921158553e-5 rad/s).
 EtatTerrestre TerrestreDepuisTeme(const Vecteur3& position, const Vecteur3& vitesse,
                                   double jourJulien, double fraction);
+// The same with the turn of the Earth already formed (RotationTerreUt1).
+EtatTerrestre TerrestreDepuisTeme(const Vecteur3& position, const Vecteur3& vitesse,
+                                  const RotationTerre82& rotation);
 
 // Geodetic coordinates: latitude in [-pi/2, pi/2] and longitude in (-pi, pi]
 // (east positive), radians; height above the ellipsoid, km.

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/algebre/vecteurs.h"
 #include "core/satellites/jeu_elements.h"
@@ -38,7 +39,7 @@ inline const double XkeWgs72 =
 inline const double VitesseWgs72KmS = RayonTerreWgs72 * XkeWgs72 / 60.0;
 
 // The codes of the 2006 revision (0 to 6), and one of ours (7).
-enum class StatutSgp4 {
+enum class StatutSgp4 : std::uint8_t {
   Correct = 0,
   ExcentriciteMoyenne = 1,    // mean eccentricity out of [-0.001, 1) (drag has taken it there)
   MouvementMoyenNegatif = 2,  // mean motion zero or negative

@@ -59,11 +59,10 @@ def identiques(tableau, lignes):
 
 
 # The batch propagator (SatrecArray) against the scalar one (Satrec): the
-# same status codes, the states within these (km, km/s), NaN alike. The
-# batch's minutes from each epoch are one rounding away from python-sgp4's
-# (2.3e-9 km at most on the 979 sets).
-LOT_R = 1e-8
-LOT_V = 1e-11
+# same status codes, the states within these (km, km/s), NaN alike: the
+# round-off of the batch's sines and cosines.
+LOT_R = 1e-9
+LOT_V = 1e-12
 
 
 def comme_le_scalaire(lot, scalaire):

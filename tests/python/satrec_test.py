@@ -109,7 +109,9 @@ class Catalogue979(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.paires = lignes_catalogue(CATALOGUE_979)
-        cls.jd = np.full(25, 2458150.5)
+        # Each instant its own Julian day, not in order: the grid takes them
+        # one by one.
+        cls.jd = 2458150.5 + np.arange(25) % 3 - 1.0
         cls.fr = np.linspace(0.0, 1.0, 25)
 
     def test_satrecarray_comme_sgp4(self):
@@ -137,13 +139,14 @@ class Catalogue979(unittest.TestCase):
                                               if s.method == "d"][:10]
         e, r, v = orbitale.SatrecArray(satellites).sgp4(self.jd, self.fr)
         # A few satellites take sgp4_array's path (their instants in the
-        # lanes): a satellite's states do not depend on its companions.
+        # lanes), many the grid's: a satellite's states do not depend on its
+        # companions, nor on the path.
         peu = orbitale.SatrecArray([satellites[i] for i in choisis]).sgp4(self.jd, self.fr)
         for j, i in enumerate(choisis):
             seul = satellites[i].sgp4_array(self.jd, self.fr)
-            for a, b in zip(seul, peu):
+            for a, b, c in zip(seul, peu, (e, r, v)):
                 np.testing.assert_array_equal(a, b[j])
-            comme_le_scalaire(seul, (e[i], r[i], v[i]))
+                np.testing.assert_array_equal(a, c[i])
             un_par_un = [satellites[i].sgp4(self.jd[k], self.fr[k]) for k in range(len(self.jd))]
             comme_le_scalaire((e[i], r[i], v[i]),
                               (np.array([u[0] for u in un_par_un]),

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,54 @@ TEST(Catalogue, TrenteMilleJeuxCommeLeScalaire) {
   EXPECT_LE(ecarts.km, ToleranceKm);
   EXPECT_LE(ecarts.kmS, ToleranceKmS);
   EXPECT_EQ(ecarts.statuts, 0);
+}
+
+// Another layout (python-sgp4's: satellite, instant, component) holds the
+// same bits as the grid's own, the Earth-fixed and geodetic stage included,
+// on one thread and many; with nanSansEtat, NaN where SGP4 gives no state.
+TEST(Catalogue, DispositionDePythonMemesBits) {
+  const CatalogueSgp4 catalogue(JeuxDeTest());
+  const double jour = 2458119.5;
+  std::vector<double> fractions;
+  for (double f = -30; f <= 30; f += 1.3) fractions.push_back(f);
+  OptionsPropagation options;
+  options.repere = RepereSortie::Terrestre;
+  const EtatsCatalogue grille = PropagerGrille(catalogue, jour, fractions, true, options);
+  const std::size_t satellites = catalogue.Taille(), instants = fractions.size();
+  const std::size_t n = satellites * instants;
+  for (int fils : {1, 0}) {
+    options.fils = fils;
+    options.nanSansEtat = true;
+    std::vector<double> r(3 * n), v(3 * n), geo(3 * n);
+    std::vector<StatutSgp4> statut(n);
+    SortiesSgp4 sorties{r.data(), r.data() + 1, r.data() + 2, v.data(), v.data() + 1,
+                        v.data() + 2, statut.data(), geo.data(), geo.data() + 1, geo.data() + 2};
+    sorties.pasSatellite = instants;
+    sorties.pasInstant = 1;
+    sorties.ecartReels = 3;
+    PropagerGrille(catalogue, jour, fractions, sorties, options);
+    int differents = 0, sansEtat = 0;
+    for (std::size_t s = 0; s < satellites; ++s) {
+      for (std::size_t k = 0; k < instants; ++k) {
+        const std::size_t i = k * satellites + s, j = s * instants + k;
+        const StatutSgp4 st = grille.statut[i];
+        differents += statut[j] != st;
+        const double attendus[] = {grille.x[i],  grille.y[i],        grille.z[i],
+                                   grille.vx[i], grille.vy[i],       grille.vz[i],
+                                   grille.latitude[i], grille.longitude[i], grille.altitude[i]};
+        const double lus[] = {r[3 * j], r[3 * j + 1], r[3 * j + 2], v[3 * j],  v[3 * j + 1],
+                              v[3 * j + 2], geo[3 * j], geo[3 * j + 1], geo[3 * j + 2]};
+        if (st != StatutSgp4::Correct && st != StatutSgp4::Retombe) {
+          ++sansEtat;
+          differents += !std::isnan(lus[0]) || !std::isnan(lus[5]);
+          continue;
+        }
+        for (int c = 0; c < 9; ++c) differents += std::memcmp(&lus[c], &attendus[c], 8) != 0;
+      }
+    }
+    EXPECT_EQ(differents, 0) << fils;
+    EXPECT_GT(sansEtat, 0);
+  }
 }
 
 // Times the theory refuses, and sets refused at initialisation, give the
