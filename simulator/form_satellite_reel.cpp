@@ -237,13 +237,14 @@ FormSatelliteReel::FormSatelliteReel(Dialogues& dialogues, const QString& fichie
 
   recherche_ = new QLineEdit(this);
   recherche_->setObjectName("recherche");
-  recherche_->setPlaceholderText(
-      "Rechercher un satellite (nom ou numéro) ; cochez-en plusieurs pour les tracer ensemble");
+  recherche_->setPlaceholderText("Rechercher un satellite (nom ou numéro)");
   connect(recherche_, &QLineEdit::textChanged, this, &FormSatelliteReel::filtrer);
   liste_ = new QListWidget(this);
   liste_->setObjectName("satellites");
   liste_->setMinimumHeight(140);
   liste_->setUniformItemSizes(true);
+  liste_->setToolTip(
+      QString("Cochez jusqu'à %1 satellites pour les tracer ensemble.").arg(SatellitesEnsembleMax));
   connect(liste_, &QListWidget::currentRowChanged, this, &FormSatelliteReel::choisir);
   connect(liste_, &QListWidget::itemChanged, this, &FormSatelliteReel::cocher);
   cochesTexte_ = Etiquette("", "coches", this);
