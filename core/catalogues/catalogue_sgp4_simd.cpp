@@ -469,7 +469,10 @@ HWY_INLINE void Kepler(D d, Registre (&r)[N]) {
           hn::Sub(hn::Add(hn::Sub(r[k].u, hn::Mul(aynl, co[k])), hn::Mul(axnl, s[k])), eo1[k]),
           tem5);
       const V a5 = hn::Abs(tem5);
-      r[k].reprise = hn::Or(r[k].reprise, hn::And(actif[k], hn::Or(PresDe(d, a5, 1.0e-12, 5e-14),
+      // A step this near the stopping test might stop one routine and not
+      // the other: the two residuals differ by a few units in the last place
+      // of u (under 5e-15 rad), their sines and cosines by less.
+      r[k].reprise = hn::Or(r[k].reprise, hn::And(actif[k], hn::Or(PresDe(d, a5, 1.0e-12, 2e-14),
                                                                    PresDe(d, a5, 0.95, 1e-9))));
       tem5 = hn::IfThenElse(hn::Ge(a5, borne), hn::CopySign(borne, tem5), tem5);
       eo1[k] = hn::IfThenElse(actif[k], hn::Add(eo1[k], tem5), eo1[k]);
