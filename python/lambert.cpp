@@ -1,9 +1,14 @@
 // Lambert's problem by Izzo's method (core/lambert/izzo.h) on arrays of
-// problems, solved by the batch (core/lambert/lot.h). The package's Python part (orbitale.lambert) broadcasts its
+// problems, solved by the batch (core/lambert/lot.h) piece by piece over the
+// cores. The package's Python part (orbitale.lambert) broadcasts its
 // arguments and calls _lambert_lot with one row per problem.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -31,11 +36,13 @@ struct LotLambert {
   std::uint8_t* statut;
 };
 
-void ResoudreLot(const LotLambert& lot, std::size_t n) {
+// Problems k0 .. k0 + n - 1 of the rows.
+void ResoudreMorceau(const LotLambert& lot, std::size_t k0, std::size_t n) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<ProblemeLambert> problemes(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    ProblemeLambert& p = problemes[k];
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t k = k0 + j;
+    ProblemeLambert& p = problemes[j];
     p.r1 = VecteurEn(lot.r1 + 3 * k);
     p.r2 = VecteurEn(lot.r2 + 3 * k);
     p.duree = lot.duree[k];
@@ -47,8 +54,9 @@ void ResoudreLot(const LotLambert& lot, std::size_t n) {
   // The zero-revolution problems together on SIMD registers (core/lambert/lot.h).
   std::vector<SolutionLambert> solutions(n);
   ResoudreLambertLot(problemes, solutions);
-  for (std::size_t k = 0; k < n; ++k) {
-    const SolutionLambert& s = solutions[k];
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t k = k0 + j;
+    const SolutionLambert& s = solutions[j];
     lot.statut[k] = static_cast<std::uint8_t>(s.verdict);
     if (s.verdict == VerdictTransfert::Trouve) {
       EcrireVecteur(s.v1, lot.v1 + 3 * k);
@@ -57,6 +65,16 @@ void ResoudreLot(const LotLambert& lot, std::size_t n) {
       for (int c = 0; c < 3; ++c) lot.v1[3 * k + c] = lot.v2[3 * k + c] = nan;
     }
   }
+}
+
+// The rows by pieces that stay in the cache, over the cores (oneTBB).
+void ResoudreLot(const LotLambert& lot, std::size_t n) {
+  constexpr std::size_t Morceau = 2048;
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, (n + Morceau - 1) / Morceau),
+                    [&](const tbb::blocked_range<std::size_t>& morceaux) {
+                      for (std::size_t m = morceaux.begin(); m < morceaux.end(); ++m)
+                        ResoudreMorceau(lot, m * Morceau, std::min(Morceau, n - m * Morceau));
+                    });
 }
 
 py::tuple LambertLot(const TableauReels& r1, const TableauReels& r2, const TableauReels& duree,
