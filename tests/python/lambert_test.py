@@ -96,6 +96,23 @@ class Lambert(unittest.TestCase):
             np.testing.assert_array_equal(a, v1[k])
             np.testing.assert_array_equal(b, v2[k])
 
+    def test_grand_tableau_par_morceaux(self):
+        # Many problems go by pieces over the threads: each row its own
+        # answer, the same bits as in a small array, in any order.
+        r1, r2, duree, n, retro = problemes(5000, 11)
+        v1, v2, statut = orbitale.lambert(r1, r2, duree, 1.0, n, retro)
+        ordre = np.random.default_rng(3).permutation(5000)
+        w1, w2, t = orbitale.lambert(r1[ordre], r2[ordre], duree[ordre], 1.0, n[ordre],
+                                     retro[ordre])
+        np.testing.assert_array_equal(t, statut[ordre])
+        np.testing.assert_array_equal(w1, v1[ordre])
+        for k in range(0, 5000, 700):
+            a, b, c = orbitale.lambert(r1[k:k + 9], r2[k:k + 9], duree[k:k + 9], 1.0, n[k:k + 9],
+                                       retro[k:k + 9])
+            np.testing.assert_array_equal(c, statut[k:k + 9])
+            np.testing.assert_array_equal(b, v2[k:k + 9])
+        self.assertGreater(np.count_nonzero(statut == 0), 1000)
+
     def test_tableaux_desalignes(self):
         r1, r2, duree, n, retro = problemes(10, 7)
         attendu = orbitale.lambert(r1, r2, duree, 1.0, n, retro)
