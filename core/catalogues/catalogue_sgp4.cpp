@@ -31,9 +31,7 @@ constexpr std::size_t InstantsParBloc = 16;
 // caller's arrays, in few pages, whatever their layout.
 constexpr std::size_t SatellitesParGroupe = 32;
 
-std::size_t Arrondi(std::size_t n) {
-  return (n + Bourrage - 1) / Bourrage * Bourrage;
-}
+std::size_t Arrondi(std::size_t n) { return (n + Bourrage - 1) / Bourrage * Bourrage; }
 
 // The columns copied as they are from the model.
 using Colonne = std::vector<double> ColonnesSgp4::*;
@@ -200,8 +198,7 @@ struct Bloc {
   std::vector<std::uint32_t> reprises;
   std::vector<std::int64_t> etats, reels;
 
-  Bloc(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n,
-       const SortiesSgp4& sorties)
+  Bloc(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n, const SortiesSgp4& sorties)
       : minutes(Arrondi(n)), etats(Arrondi(n)), reels(Arrondi(n)) {
     for (std::size_t j = 0; j < n; ++j) {
       etats[j] = static_cast<std::int64_t>(catalogue.Ordre()[debut + j] * sorties.pasSatellite);
@@ -262,10 +259,12 @@ void EtatsBloc(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n,
   ResonancesBloc resonances;
   const double* minutes = bloc.minutes.data();
   Resonances(catalogue, debut, n, minutes, integrateurs, bloc.tampon, resonances);
-  const PlacesBloc places{bloc.reels.data(), baseEtat * static_cast<std::int64_t>(sorties.ecartReels)};
+  const PlacesBloc places{bloc.reels.data(),
+                          baseEtat * static_cast<std::int64_t>(sorties.ecartReels)};
   PropagerBlocSgp4(catalogue.Colonnes(), debut, n, minutes, resonances, etage, sorties, places,
                    bloc.reprises);
-  for (std::size_t j = 0; j < n; ++j) sorties.statut[bloc.etats[j] + baseEtat] = StatutSgp4::Correct;
+  for (std::size_t j = 0; j < n; ++j)
+    sorties.statut[bloc.etats[j] + baseEtat] = StatutSgp4::Correct;
   for (std::uint32_t j : bloc.reprises) {
     const ModeleSgp4& m = catalogue.Modele(catalogue.Ordre()[debut + j]);
     const EtatSgp4 e = PropagerSgp4(m, minutes[j], integrateurs ? &integrateurs[j] : nullptr);
@@ -296,16 +295,18 @@ std::size_t CatalogueSgp4::EspaceLointain() const {
 
 void CatalogueSgp4::Ranger() {
   // The catalogue's own order: near-Earth sets first, then deep space, the
-  // resonant ones last, so that the lanes of a register take the same path;
-  // within each, the given order by windows of a block's size, each window
-  // by eccentricity (Kepler's equation takes more steps as it grows). A
-  // block's states thus land near one another in the caller's arrays.
+  // resonant ones last, so that the lanes of a register take the same path.
+  // Near the Earth the given order, so that a register's states often go to
+  // consecutive places (one store each); in deep space, where eccentricities
+  // range from 0 to 0.75 and Kepler's equation takes more steps as they
+  // grow, by eccentricity within windows of a block's size of the given
+  // order. A block's states land near one another in the caller's arrays.
   ordre_.resize(modeles_.size());
   for (std::size_t i = 0; i < ordre_.size(); ++i) ordre_[i] = static_cast<std::uint32_t>(i);
   auto cle = [this](std::uint32_t i) {
     const ModeleSgp4& m = modeles_[i];
-    return std::make_tuple(m.espaceLointain, m.espaceLointain ? m.irez : 0,
-                           i / SatellitesParBloc, m.ecco);
+    return std::make_tuple(m.espaceLointain, m.espaceLointain ? m.irez : 0, i / SatellitesParBloc,
+                           m.espaceLointain ? m.ecco : 0.0);
   };
   std::stable_sort(ordre_.begin(), ordre_.end(),
                    [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
@@ -332,30 +333,29 @@ void Grille(const CatalogueSgp4& catalogue, const Jour& jour, std::span<const do
   const bool terrestre = options.repere == RepereSortie::Terrestre;
   const auto minutesDepuis = options.minutesPythonSgp4 ? &MinutesEntrePythonSgp4 : &MinutesEntre;
   const ColonnesSgp4& c = catalogue.Colonnes();
-  ParBlocs(satellites, fractions.size(), options,
-           [&](const tbb::blocked_range<std::size_t>& lignes,
-               const tbb::blocked_range<std::size_t>& instants) {
-             std::vector<RotationTerre82> rotations;
-             for (std::size_t k = instants.begin(); k < instants.end(); ++k)
-               rotations.push_back(RotationTerreUt1(jour(k), fractions[k]));
-             for (std::size_t debut = lignes.begin(); debut < lignes.end();
-                  debut += SatellitesParGroupe) {
-               const std::size_t n = std::min(SatellitesParGroupe, lignes.end() - debut);
-               Bloc bloc(catalogue, debut, n, sorties);
-               std::vector<IntegrateurResonance> integrateurs(n);
-               for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
-                 for (std::size_t j = 0; j < n; ++j)
-                   bloc.minutes[j] = minutesDepuis(c.jourJulienEpoque[debut + j],
-                                                   c.fractionEpoque[debut + j], jour(k),
-                                                   fractions[k]);
-                 const RotationTerre82& r = rotations[k - instants.begin()];
-                 const EtageTerrestreBloc etage{{&r.cosinus, &r.sinus, &r.vitesse, true},
-                                                terrestre};
-                 EtatsBloc(catalogue, debut, n, integrateurs.data(), etage, sorties,
-                           static_cast<std::int64_t>(k) * pasInstant, options, bloc);
-               }
-             }
-           });
+  ParBlocs(
+      satellites, fractions.size(), options,
+      [&](const tbb::blocked_range<std::size_t>& lignes,
+          const tbb::blocked_range<std::size_t>& instants) {
+        std::vector<RotationTerre82> rotations;
+        for (std::size_t k = instants.begin(); k < instants.end(); ++k)
+          rotations.push_back(RotationTerreUt1(jour(k), fractions[k]));
+        for (std::size_t debut = lignes.begin(); debut < lignes.end();
+             debut += SatellitesParGroupe) {
+          const std::size_t n = std::min(SatellitesParGroupe, lignes.end() - debut);
+          Bloc bloc(catalogue, debut, n, sorties);
+          std::vector<IntegrateurResonance> integrateurs(n);
+          for (std::size_t k = instants.begin(); k < instants.end(); ++k) {
+            for (std::size_t j = 0; j < n; ++j)
+              bloc.minutes[j] = minutesDepuis(c.jourJulienEpoque[debut + j],
+                                              c.fractionEpoque[debut + j], jour(k), fractions[k]);
+            const RotationTerre82& r = rotations[k - instants.begin()];
+            const EtageTerrestreBloc etage{{&r.cosinus, &r.sinus, &r.vitesse, true}, terrestre};
+            EtatsBloc(catalogue, debut, n, integrateurs.data(), etage, sorties,
+                      static_cast<std::int64_t>(k) * pasInstant, options, bloc);
+          }
+        }
+      });
 }
 
 }  // namespace

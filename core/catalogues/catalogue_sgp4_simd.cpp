@@ -78,10 +78,15 @@ HWY_INLINE V Charger(D d, const std::vector<double>& colonne, std::size_t i) {
 }
 
 // Stores lane j of v (j < compte) at p[decalages[j] + base]: the caller's
-// layout, whatever the order of the sets in the register.
+// layout, whatever the order of the sets in the register; one store when
+// the places follow one another (`suivies`).
 HWY_INLINE void Placer(D d, V v, double* p, const std::int64_t* decalages, std::int64_t base,
-                       std::size_t compte) {
+                       std::size_t compte, bool suivies) {
   const hn::RebindToSigned<D> di;
+  if (suivies) {
+    hn::StoreU(v, d, p + decalages[0] + base);
+    return;
+  }
   if (compte == hn::Lanes(d)) {
     hn::ScatterIndex(v, d, p, hn::Add(hn::LoadU(di, decalages), hn::Set(di, base)));
     return;
@@ -89,6 +94,14 @@ HWY_INLINE void Placer(D d, V v, double* p, const std::int64_t* decalages, std::
   HWY_ALIGN double tampon[LargeurMaxSimd];
   hn::Store(v, d, tampon);
   for (std::size_t j = 0; j < compte; ++j) p[decalages[j] + base] = tampon[j];
+}
+
+// Whether a whole register's places follow one another.
+HWY_INLINE bool Suivies(D d, const std::int64_t* decalages, std::size_t compte) {
+  if (compte != hn::Lanes(d)) return false;
+  for (std::size_t j = 1; j < compte; ++j)
+    if (decalages[j] != decalages[0] + static_cast<std::int64_t>(j)) return false;
+  return true;
 }
 
 // The lanes of m among the first `compte`, as indices from `base`.
@@ -271,8 +284,8 @@ HWY_INLINE void PeriodiquesProfonds(D d, const ColonnesSgp4& c, std::size_t i, V
 struct Registre {
   M reprise;
   V am, nm, nodep, sinip, cosip, con41, x1mth2, x7thm1;
-  V axnl, aynl, u;     // Kepler's equation: u = E - axnl sin E + aynl cos E
-  V sineo1, coseo1;    // its solution's sine and cosine
+  V axnl, aynl, u;   // Kepler's equation: u = E - axnl sin E + aynl cos E
+  V sineo1, coseo1;  // its solution's sine and cosine
 };
 
 // One register of sets at their times t (minutes from epoch): the mean
@@ -502,8 +515,8 @@ HWY_INLINE void Kepler(D d, Registre (&r)[N]) {
 HWY_INLINE void ApresKepler(D d, Registre& r, V& x, V& y, V& z, V& vx, V& vy, V& vz) {
   const V un = hn::Set(d, 1.0);
   M reprise = r.reprise;
-  const V am = r.am, nm = r.nm, nodep = r.nodep, sinip = r.sinip,
-          cosip = r.cosip, con41 = r.con41, x1mth2 = r.x1mth2, x7thm1 = r.x7thm1;
+  const V am = r.am, nm = r.nm, nodep = r.nodep, sinip = r.sinip, cosip = r.cosip, con41 = r.con41,
+          x1mth2 = r.x1mth2, x7thm1 = r.x7thm1;
   const V axnl = r.axnl, aynl = r.aynl, sineo1 = r.sineo1, coseo1 = r.coseo1;
   V temp;
   // Short-period preliminary quantities.
@@ -660,44 +673,45 @@ void BlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size_t n, co
     }
     Kepler(d, r);
     for (std::size_t k = 0; k < Paire && l0 + k * largeur < n; ++k) {
-    const std::size_t l = l0 + k * largeur;
-    const std::size_t compte = n - l < largeur ? n - l : largeur;
-    V x, y, z, vx, vy, vz;
-    ApresKepler(d, r[k], x, y, z, vx, vy, vz);
-    M reprise = r[k].reprise;
-    if (tourner) {
-      const V c = ChargerRotation(d, rotations.cosinus, rotations.commune, l);
-      const V s = ChargerRotation(d, rotations.sinus, rotations.commune, l);
-      const V xf = hn::Add(hn::Mul(c, x), hn::Mul(s, y));
-      const V yf = hn::Add(hn::Mul(hn::Neg(s), x), hn::Mul(c, y));
-      if (sorties.latitude) {
-        V latitude, longitude, altitude;
-        reprise = hn::Or(reprise, Geodesique(d, xf, yf, z, latitude, longitude, altitude));
-        const std::int64_t* decalages = places.reels + l;
-        Placer(d, latitude, sorties.latitude, decalages, places.base, compte);
-        Placer(d, longitude, sorties.longitude, decalages, places.base, compte);
-        Placer(d, altitude, sorties.altitude, decalages, places.base, compte);
+      const std::size_t l = l0 + k * largeur;
+      const std::size_t compte = n - l < largeur ? n - l : largeur;
+      const std::int64_t* decalages = places.reels + l;
+      const bool suivies = Suivies(d, decalages, compte);
+      V x, y, z, vx, vy, vz;
+      ApresKepler(d, r[k], x, y, z, vx, vy, vz);
+      M reprise = r[k].reprise;
+      if (tourner) {
+        const V c = ChargerRotation(d, rotations.cosinus, rotations.commune, l);
+        const V s = ChargerRotation(d, rotations.sinus, rotations.commune, l);
+        const V xf = hn::Add(hn::Mul(c, x), hn::Mul(s, y));
+        const V yf = hn::Add(hn::Mul(hn::Neg(s), x), hn::Mul(c, y));
+        if (sorties.latitude) {
+          V latitude, longitude, altitude;
+          reprise = hn::Or(reprise, Geodesique(d, xf, yf, z, latitude, longitude, altitude));
+          Placer(d, latitude, sorties.latitude, decalages, places.base, compte, suivies);
+          Placer(d, longitude, sorties.longitude, decalages, places.base, compte, suivies);
+          Placer(d, altitude, sorties.altitude, decalages, places.base, compte, suivies);
+        }
+        if (etage.versTerrestre) {
+          const V omega = ChargerRotation(d, rotations.vitesse, rotations.commune, l);
+          const V vxf = hn::Add(hn::Add(hn::Mul(c, vx), hn::Mul(s, vy)), hn::Mul(omega, yf));
+          const V vyf =
+              hn::Sub(hn::Add(hn::Mul(hn::Neg(s), vx), hn::Mul(c, vy)), hn::Mul(omega, xf));
+          x = xf;
+          y = yf;
+          vx = vxf;
+          vy = vyf;
+        }
       }
-      if (etage.versTerrestre) {
-        const V omega = ChargerRotation(d, rotations.vitesse, rotations.commune, l);
-        const V vxf = hn::Add(hn::Add(hn::Mul(c, vx), hn::Mul(s, vy)), hn::Mul(omega, yf));
-        const V vyf = hn::Sub(hn::Add(hn::Mul(hn::Neg(s), vx), hn::Mul(c, vy)), hn::Mul(omega, xf));
-        x = xf;
-        y = yf;
-        vx = vxf;
-        vy = vyf;
+      Placer(d, x, sorties.x, decalages, places.base, compte, suivies);
+      Placer(d, y, sorties.y, decalages, places.base, compte, suivies);
+      Placer(d, z, sorties.z, decalages, places.base, compte, suivies);
+      if (sorties.vx) {
+        Placer(d, vx, sorties.vx, decalages, places.base, compte, suivies);
+        Placer(d, vy, sorties.vy, decalages, places.base, compte, suivies);
+        Placer(d, vz, sorties.vz, decalages, places.base, compte, suivies);
       }
-    }
-    const std::int64_t* decalages = places.reels + l;
-    Placer(d, x, sorties.x, decalages, places.base, compte);
-    Placer(d, y, sorties.y, decalages, places.base, compte);
-    Placer(d, z, sorties.z, decalages, places.base, compte);
-    if (sorties.vx) {
-      Placer(d, vx, sorties.vx, decalages, places.base, compte);
-      Placer(d, vy, sorties.vy, decalages, places.base, compte);
-      Placer(d, vz, sorties.vz, decalages, places.base, compte);
-    }
-    NoterReprises(d, reprise, l, compte, reprises);
+      NoterReprises(d, reprise, l, compte, reprises);
     }
   }
 }
@@ -718,8 +732,8 @@ void PropagerBlocSgp4(const ColonnesSgp4& colonnes, std::size_t debut, std::size
                       const double* minutes, const ResonancesBloc& resonances,
                       const EtageTerrestreBloc& etage, const SortiesSgp4& sorties,
                       const PlacesBloc& places, std::vector<std::uint32_t>& reprises) {
-  HWY_DYNAMIC_DISPATCH(BlocSgp4)(colonnes, debut, n, minutes, resonances, etage, sorties, places,
-                                 reprises);
+  HWY_DYNAMIC_DISPATCH(BlocSgp4)
+  (colonnes, debut, n, minutes, resonances, etage, sorties, places, reprises);
 }
 
 const char* NomCibleSimd() { return HWY_DYNAMIC_DISPATCH(NomCible)(); }
