@@ -146,15 +146,17 @@ HWY_INLINE void SinCos(D d, V x, V& sinus, V& cosinus) {
   pc = hn::MulAdd(pc, z, hn::Set(d, 1.0 / 24.0));
   const V c =
       hn::Add(hn::Sub(hn::Set(d, 1.0), hn::Mul(hn::Set(d, 0.5), z)), hn::Mul(hn::Mul(z, z), pc));
-  // The quadrant, q mod 4: (s, c), (c, -s), (-s, -c), (-c, s).
-  const V quart = hn::Sub(q, hn::Mul(hn::Set(d, 4.0), hn::Floor(hn::Mul(q, hn::Set(d, 0.25)))));
-  const M echange = hn::Or(hn::Eq(quart, hn::Set(d, 1.0)), hn::Eq(quart, hn::Set(d, 3.0)));
-  const M sinusNegatif = hn::Ge(quart, hn::Set(d, 2.0));
-  const M cosinusNegatif = hn::Or(hn::Eq(quart, hn::Set(d, 1.0)), hn::Eq(quart, hn::Set(d, 2.0)));
-  const V sq = hn::IfThenElse(echange, c, s);
-  const V cq = hn::IfThenElse(echange, s, c);
-  sinus = hn::IfThenElse(sinusNegatif, hn::Neg(sq), sq);
-  cosinus = hn::IfThenElse(cosinusNegatif, hn::Neg(cq), cq);
+  // The quadrant, q mod 4: (s, c), (c, -s), (-s, -c), (-c, s). The integer
+  // q (|q| < 2^20) is read from the low bits of q + 1.5 2^52, whose
+  // mantissa is 2^51 + q; its bit 1 (of q + 1 for the cosine) is the sign.
+  const hn::RebindToSigned<D> di;
+  const auto bits = hn::BitCast(di, hn::Add(q, hn::Set(d, 0x1.8p52)));
+  const auto un = hn::Set(di, 1), deux = hn::Set(di, 2);
+  const M echange = hn::RebindMask(d, hn::Eq(hn::And(bits, un), un));
+  const V signeSinus = hn::BitCast(d, hn::ShiftLeft<62>(hn::And(bits, deux)));
+  const V signeCosinus = hn::BitCast(d, hn::ShiftLeft<62>(hn::And(hn::Add(bits, un), deux)));
+  sinus = hn::Xor(hn::IfThenElse(echange, c, s), signeSinus);
+  cosinus = hn::Xor(hn::IfThenElse(echange, s, c), signeCosinus);
 }
 
 HWY_INLINE V Sinus(D d, V x) {
