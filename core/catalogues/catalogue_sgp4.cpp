@@ -322,16 +322,17 @@ void CatalogueSgp4::Ranger() {
 
 namespace {
 
-// The grid at the instants jour(k) + fractions[k].
-template <class Jour>
-void Grille(const CatalogueSgp4& catalogue, const Jour& jour, std::span<const double> fractions,
-            const SortiesSgp4& sorties, const OptionsPropagation& options) {
+// The grid at the instants jour(k) + fractions[k], the minutes from each
+// epoch by minutesDepuis (inlined in the loop over the satellites).
+template <class Jour, class Minutes>
+void Grille(const CatalogueSgp4& catalogue, const Jour& jour, const Minutes& minutesDepuis,
+            std::span<const double> fractions, const SortiesSgp4& sorties,
+            const OptionsPropagation& options) {
   const std::size_t satellites = catalogue.Taille();
   if (fractions.empty()) return;
   const std::int64_t pasInstant =
       static_cast<std::int64_t>(sorties.pasInstant ? sorties.pasInstant : satellites);
   const bool terrestre = options.repere == RepereSortie::Terrestre;
-  const auto minutesDepuis = options.minutesPythonSgp4 ? &MinutesEntrePythonSgp4 : &MinutesEntre;
   const ColonnesSgp4& c = catalogue.Colonnes();
   ParBlocs(
       satellites, fractions.size(), options,
@@ -358,19 +359,38 @@ void Grille(const CatalogueSgp4& catalogue, const Jour& jour, std::span<const do
       });
 }
 
+template <class Jour>
+void GrilleSelonMinutes(const CatalogueSgp4& catalogue, const Jour& jour,
+                        std::span<const double> fractions, const SortiesSgp4& sorties,
+                        const OptionsPropagation& options) {
+  if (options.minutesPythonSgp4) {
+    Grille(
+        catalogue, jour,
+        [](double je, double fe, double j, double f) {
+          return MinutesEntrePythonSgp4(je, fe, j, f);
+        },
+        fractions, sorties, options);
+  } else {
+    Grille(
+        catalogue, jour,
+        [](double je, double fe, double j, double f) { return MinutesEntre(je, fe, j, f); },
+        fractions, sorties, options);
+  }
+}
+
 }  // namespace
 
 void PropagerGrille(const CatalogueSgp4& catalogue, double jourJulien,
                     std::span<const double> fractions, const SortiesSgp4& sorties,
                     const OptionsPropagation& options) {
-  Grille(
+  GrilleSelonMinutes(
       catalogue, [jourJulien](std::size_t) { return jourJulien; }, fractions, sorties, options);
 }
 
 void PropagerGrille(const CatalogueSgp4& catalogue, std::span<const double> jours,
                     std::span<const double> fractions, const SortiesSgp4& sorties,
                     const OptionsPropagation& options) {
-  Grille(
+  GrilleSelonMinutes(
       catalogue, [jours](std::size_t k) { return jours[k]; }, fractions, sorties, options);
 }
 
