@@ -136,7 +136,8 @@ void Resonances(const CatalogueSgp4& catalogue, std::size_t debut, std::size_t n
   double* nm = mm + largeur;
   double* ao = nm + largeur;
   resonances = {mm, nm, ao};
-  for (std::size_t j = 0; j < n; ++j) {
+  const std::size_t premier = std::max(debut, c.premierResonant) - debut;
+  for (std::size_t j = premier; j < n; ++j) {
     if (c.resonant[debut + j] == 0 || c.scalaire[debut + j]) continue;
     const double t = minutes[j];
     if (!std::isfinite(t) || std::fabs(t) > MinutesSgp4Max) {
@@ -318,6 +319,9 @@ void CatalogueSgp4::Ranger() {
   vide.statut = StatutSgp4::MouvementMoyenNegatif;
   while (colonnes_->scalaire.size() < Arrondi(modeles_.size())) Ajouter(*colonnes_, vide);
   colonnes_->taille = colonnes_->scalaire.size();
+  colonnes_->premierResonant = static_cast<std::size_t>(
+      std::find(colonnes_->resonant.begin(), colonnes_->resonant.end(), 1.0) -
+      colonnes_->resonant.begin());
 }
 
 namespace {

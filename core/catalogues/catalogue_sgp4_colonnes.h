@@ -43,6 +43,8 @@ struct ColonnesSgp4 {
   std::vector<double> peo, pinco, plo, pgho, pho;
   // 1 for a deep-space set, 0 otherwise; 1 for a resonant one.
   std::vector<double> profond, resonant;
+  // The resonant sets come last: the first of them (taille when none).
+  std::size_t premierResonant = 0;
   // 1: the set always goes through the scalar routine (a status of
   // initialisation other than Correct).
   std::vector<std::uint8_t> scalaire;
