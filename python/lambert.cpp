@@ -36,10 +36,14 @@ struct LotLambert {
   std::uint8_t* statut;
 };
 
-// Problems k0 .. k0 + n - 1 of the rows.
-void ResoudreMorceau(const LotLambert& lot, std::size_t k0, std::size_t n) {
+// Problems k0 .. k0 + n - 1 of the rows, through the caller's buffers
+// (reused from piece to piece: allocated afresh, each would take new pages).
+void ResoudreMorceau(const LotLambert& lot, std::size_t k0, std::size_t n,
+                     std::vector<ProblemeLambert>& problemes,
+                     std::vector<SolutionLambert>& solutions) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  std::vector<ProblemeLambert> problemes(n);
+  problemes.resize(n);
+  solutions.resize(n);
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t k = k0 + j;
     ProblemeLambert& p = problemes[j];
@@ -52,7 +56,6 @@ void ResoudreMorceau(const LotLambert& lot, std::size_t k0, std::size_t n) {
     p.branche = lot.droite[k] ? BrancheLambert::Droite : BrancheLambert::Gauche;
   }
   // The zero-revolution problems together on SIMD registers (core/lambert/lot.h).
-  std::vector<SolutionLambert> solutions(n);
   ResoudreLambertLot(problemes, solutions);
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t k = k0 + j;
@@ -72,8 +75,11 @@ void ResoudreLot(const LotLambert& lot, std::size_t n) {
   constexpr std::size_t Morceau = 2048;
   tbb::parallel_for(tbb::blocked_range<std::size_t>(0, (n + Morceau - 1) / Morceau),
                     [&](const tbb::blocked_range<std::size_t>& morceaux) {
+                      std::vector<ProblemeLambert> problemes;
+                      std::vector<SolutionLambert> solutions;
                       for (std::size_t m = morceaux.begin(); m < morceaux.end(); ++m)
-                        ResoudreMorceau(lot, m * Morceau, std::min(Morceau, n - m * Morceau));
+                        ResoudreMorceau(lot, m * Morceau, std::min(Morceau, n - m * Morceau),
+                                        problemes, solutions);
                     });
 }
 

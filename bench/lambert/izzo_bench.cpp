@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -133,6 +134,30 @@ void BM_IzzoZeroRevolutionBatch(benchmark::State& state) {
   state.SetLabel(CibleLambertLot());
 }
 
+// The same 1000 problems repeated to 10^6, streamed from memory as
+// orbitale.lambert streams its arrays (bench/python/orbitale_face_python);
+// range(0) 1: into fresh solutions each time, as orbitale.lambert returns
+// new arrays (their pages first written by the solver), 0: into the same.
+void BM_IzzoZeroRevolutionBatchMillion(benchmark::State& state) {
+  std::vector<ProblemeLambert> e;
+  e.reserve(1000000);
+  while (e.size() < 1000000) e.insert(e.end(), SansRevolution().begin(), SansRevolution().end());
+  const bool neuves = state.range(0) != 0;
+  auto solutions = std::make_unique<std::vector<SolutionLambert>>(e.size());
+  for (auto _ : state) {
+    if (neuves) {
+      state.PauseTiming();
+      solutions.reset();
+      state.ResumeTiming();
+      solutions = std::make_unique<std::vector<SolutionLambert>>(e.size());
+    }
+    ResoudreLambertLot(e, *solutions);
+    benchmark::DoNotOptimize(solutions->data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * e.size()));
+  state.SetLabel(CibleLambertLot());
+}
+
 void Ecrire(const char* nom, const std::vector<ProblemeLambert>& ensemble) {
   for (const ProblemeLambert& p : ensemble) {
     SolutionLambert s = ResoudreLambert(p);
@@ -154,6 +179,11 @@ BENCHMARK(BM_IzzoNoTransfer);
 BENCHMARK(BM_IzzoNoTransferNearLimit);
 BENCHMARK(BM_IzzoZeroRevolutionScalarSet);
 BENCHMARK(BM_IzzoZeroRevolutionBatch);
+BENCHMARK(BM_IzzoZeroRevolutionBatchMillion)
+    ->ArgName("neuves")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--problemes") == 0) {
