@@ -80,6 +80,20 @@ std::string TexteSatelliteIntrouvable(const RechercheSatellite& r, const std::st
          " noms le contiennent (" + noms + ") ; donnez le nom entier ou le numéro de catalogue";
 }
 
+std::string ChoisirJeux(const FichierElements& f, bool tous, const std::vector<std::string>& cles,
+                        const std::string& fichier, std::vector<const JeuElements*>& choisis) {
+  if (tous) {
+    for (const JeuElements& j : f.jeux) choisis.push_back(&j);
+    return {};
+  }
+  for (const std::string& cle : cles) {
+    const RechercheSatellite r = TrouverSatellite(f.jeux, cle);
+    if (r.jeu == nullptr) return TexteSatelliteIntrouvable(r, cle, fichier);
+    if (std::find(choisis.begin(), choisis.end(), r.jeu) == choisis.end()) choisis.push_back(r.jeu);
+  }
+  return {};
+}
+
 FichierElements DemanderFichierElements(Console& con, std::string& chemin) {
   FichierElements f;
   while (true) {

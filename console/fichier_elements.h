@@ -40,6 +40,13 @@ FichierElements DemanderFichierElements(Console& con, std::string& chemin);
 std::string TexteSatelliteIntrouvable(const RechercheSatellite& r, const std::string& cle,
                                       const std::string& fichier);
 
+// The sets a command line names: every set of the file (`tous`), or the set
+// each key finds, in the order given, a set named twice (by name and by
+// number, say) kept once. Returns the text of the first key that finds none
+// (TexteSatelliteIntrouvable), empty when all are found.
+std::string ChoisirJeux(const FichierElements& f, bool tous, const std::vector<std::string>& cles,
+                        const std::string& fichier, std::vector<const JeuElements*>& choisis);
+
 // The sample element sets, found from the program's own folder
 // (../share/orbiscope, the same layout in an install and in the build tree):
 // the file the examples of the help pages name, so that they run as pasted.

@@ -199,14 +199,8 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
   const FichierElements f = LireFichierElements(*fichier);
   if (!f.erreur.empty()) return Usage(f.erreur);
   for (const std::string& a : f.avertissements) std::cerr << "passages : " << a << "\n";
-  if (lus.donne("--tous")) {
-    for (const JeuElements& j : f.jeux) d.jeux.push_back(&j);
-  }
-  for (const std::string& cle : satellites) {
-    const RechercheSatellite r = TrouverSatellite(f.jeux, cle);
-    if (r.jeu == nullptr) return Usage(TexteSatelliteIntrouvable(r, cle, *fichier));
-    d.jeux.push_back(r.jeu);
-  }
+  const std::string faute = ChoisirJeux(f, lus.donne("--tous"), satellites, *fichier, d.jeux);
+  if (!faute.empty()) return Usage(faute);
   std::vector<ResultatSatellite> r = Calculer(d);
   if (d.pasTrace > 0) {
     const long long points = PointsTrace(r, d.pasTrace);

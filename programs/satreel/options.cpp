@@ -4,7 +4,6 @@
 #include <tbb/parallel_for.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -130,16 +129,9 @@ class Avancement {
 std::string Choisir(const FichierElements& f, const ArgumentsLus& lus, const std::string& fichier,
                     std::vector<const JeuElements*>& choisis) {
   std::vector<const JeuElements*> candidats;
-  if (lus.donne("--tous")) {
-    for (const JeuElements& j : f.jeux) candidats.push_back(&j);
-  } else {
-    for (const std::string& cle : lus.valeurs("--satellite")) {
-      const RechercheSatellite r = TrouverSatellite(f.jeux, cle);
-      if (r.jeu == nullptr) return TexteSatelliteIntrouvable(r, cle, fichier);
-      if (std::find(candidats.begin(), candidats.end(), r.jeu) == candidats.end())
-        candidats.push_back(r.jeu);
-    }
-  }
+  const std::string faute =
+      ChoisirJeux(f, lus.donne("--tous"), lus.valeurs("--satellite"), fichier, candidats);
+  if (!faute.empty()) return faute;
   for (const JeuElements* j : candidats) {
     const StatutSgp4 s = InitialiserSgp4(*j).statut;
     if (s == StatutSgp4::Correct || s == StatutSgp4::Retombe) {

@@ -299,4 +299,12 @@ TEST(Passages, ABadSetIsSkippedAndAnAmbiguousNameSaid) {
       << g.err;
 }
 
+// A satellite named twice (by name, then by number) is searched and shown once.
+TEST(Passages, ASatelliteNamedTwiceIsShownOnce) {
+  const ProgramRun une = Passages(Paris());
+  const ProgramRun deux = Passages(Paris({"--satellite", "25544"}));
+  ASSERT_EQ(deux.status, 0) << deux.err;
+  EXPECT_EQ(deux.out, une.out);
+}
+
 }  // namespace
