@@ -7,13 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <new>
-
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -62,71 +60,70 @@ struct Neuf {
   Neuf& operator=(const Neuf&) = delete;
 };
 
-// range(0) 1: fresh results each time, as SatrecArray.sgp4 returns new
-// arrays; 0: the same arrays again, their pages already there.
+// range(0) 1: the results into fresh memory each time (allouer() before
+// each propagation), as SatrecArray.sgp4 returns new arrays; 0: into the
+// same memory again, its pages written by a first propagation.
+template <class Allouer, class Propager>
+void Mesurer(benchmark::State& state, std::size_t n, const Allouer& allouer,
+             const Propager& propager) {
+  const bool neufs = state.range(0) != 0;
+  allouer();
+  if (!neufs) propager();
+  for (auto _ : state) {
+    if (neufs) allouer();
+    propager();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+
+void FraisOuMemes(benchmark::internal::Benchmark* b) {
+  b->ArgName("neufs")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+
 void BM_SatrecArray30000x1441(benchmark::State& state) {
   const std::vector<ModeleSgp4> modeles = Modeles();
   std::vector<double> jd(Instants, 2458150.5), fr(Instants);
   for (std::size_t k = 0; k < Instants; ++k) fr[k] = k / 1440.0;
   const std::size_t n = modeles.size() * Instants;
-  const bool neufs = state.range(0) != 0;
-  auto e = std::make_unique<Neuf<std::uint8_t>>(n);
-  auto r = std::make_unique<Neuf<double>>(3 * n), v = std::make_unique<Neuf<double>>(3 * n);
-  if (!neufs) python::PropagerLot(modeles, jd.data(), fr.data(), Instants, e->p, r->p, v->p);
-  for (auto _ : state) {
-    if (neufs) {
-      e = std::make_unique<Neuf<std::uint8_t>>(n);
-      r = std::make_unique<Neuf<double>>(3 * n);
-      v = std::make_unique<Neuf<double>>(3 * n);
-    }
-    python::PropagerLot(modeles, jd.data(), fr.data(), Instants, e->p, r->p, v->p);
-    benchmark::DoNotOptimize(r->p);
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  std::unique_ptr<Neuf<std::uint8_t>> e;
+  std::unique_ptr<Neuf<double>> r, v;
+  Mesurer(
+      state, n,
+      [&] {
+        e = std::make_unique<Neuf<std::uint8_t>>(n);
+        r = std::make_unique<Neuf<double>>(3 * n);
+        v = std::make_unique<Neuf<double>>(3 * n);
+      },
+      [&] {
+        python::PropagerLot(modeles, jd.data(), fr.data(), Instants, e->p, r->p, v->p);
+        benchmark::DoNotOptimize(r->p);
+      });
 }
-BENCHMARK(BM_SatrecArray30000x1441)
-    ->ArgName("neufs")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_SatrecArray30000x1441)->Apply(FraisOuMemes);
 
 // The C++ batch itself on the same sets and instants, in its own layout (one
-// array a coordinate, instant after instant): range(0) 1 into fresh arrays
-// each time, as above, 0 into the same arrays, their pages already there.
+// array a coordinate, instant after instant).
 void BM_Grille30000x1441(benchmark::State& state) {
   const CatalogueSgp4 catalogue(Modeles());
   std::vector<double> fr(Instants);
   for (std::size_t k = 0; k < Instants; ++k) fr[k] = k / 1440.0;
   const std::size_t n = catalogue.Taille() * Instants;
-  const bool neufs = state.range(0) != 0;
   std::vector<std::unique_ptr<Neuf<double>>> reels;
   std::unique_ptr<Neuf<StatutSgp4>> statut;
-  auto allouer = [&] {
-    reels.clear();
-    for (int c = 0; c < 6; ++c) reels.push_back(std::make_unique<Neuf<double>>(n));
-    statut = std::make_unique<Neuf<StatutSgp4>>(n);
-  };
-  allouer();
-  if (!neufs) std::fill_n(statut->p, n, StatutSgp4::Correct);
-  for (auto& c : reels)
-    if (!neufs) std::fill_n(c->p, n, 0.0);
-  for (auto _ : state) {
-    if (neufs) allouer();
-    PropagerGrille(catalogue, 2458150.5, fr,
-                   {reels[0]->p, reels[1]->p, reels[2]->p, reels[3]->p, reels[4]->p, reels[5]->p,
-                    statut->p});
-    benchmark::DoNotOptimize(reels[0]->p);
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  Mesurer(
+      state, n,
+      [&] {
+        reels.clear();
+        for (int c = 0; c < 6; ++c) reels.push_back(std::make_unique<Neuf<double>>(n));
+        statut = std::make_unique<Neuf<StatutSgp4>>(n);
+      },
+      [&] {
+        PropagerGrille(catalogue, 2458150.5, fr,
+                       {reels[0]->p, reels[1]->p, reels[2]->p, reels[3]->p, reels[4]->p,
+                        reels[5]->p, statut->p});
+        benchmark::DoNotOptimize(reels[0]->p);
+      });
 }
-BENCHMARK(BM_Grille30000x1441)
-    ->ArgName("neufs")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_Grille30000x1441)->Apply(FraisOuMemes);
 
 }  // namespace
