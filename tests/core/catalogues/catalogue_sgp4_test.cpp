@@ -51,6 +51,12 @@ struct Ecarts {
       if (v) kmS = std::max(kmS, std::fabs(v[k] - attendu.vitesse[k + 1]));
     }
   }
+  // Every state within the tolerances of the scalar one, with its status.
+  void Verifier() const {
+    EXPECT_LE(km, ToleranceKm);
+    EXPECT_LE(kmS, ToleranceKmS);
+    EXPECT_EQ(statuts, 0);
+  }
 };
 
 // One state of a grid, gathered from its arrays.
@@ -86,9 +92,7 @@ TEST_P(CatalogueParJeu, ChacunASesInstantsCommeLeScalaire) {
       ecarts.Noter(PropagerSgp4(catalogue.Modele(s), minutes[s]), p, v, statut[s]);
     }
   }
-  EXPECT_LE(ecarts.km, ToleranceKm);
-  EXPECT_LE(ecarts.kmS, ToleranceKmS);
-  EXPECT_EQ(ecarts.statuts, 0);
+  ecarts.Verifier();
 }
 
 // Each satellite at its own instant in the Earth-fixed frame, with its
@@ -122,9 +126,7 @@ TEST_P(CatalogueParJeu, ChacunSurLaTerreCommePositionA) {
                       std::fabs(std::remainder(lon[s] - p.sol.longitude, DeuxPi))});
     hauteur = std::max(hauteur, std::fabs(alt[s] - p.sol.altitude));
   }
-  EXPECT_LE(ecarts.km, ToleranceKm);
-  EXPECT_LE(ecarts.kmS, ToleranceKmS);
-  EXPECT_EQ(ecarts.statuts, 0);
+  ecarts.Verifier();
   EXPECT_LE(angle, 1e-13);
   EXPECT_LE(hauteur, ToleranceKm);
 }
@@ -150,9 +152,7 @@ TEST_P(CatalogueParJeu, GrilleCommeLeScalaire) {
       ecarts.Noter(PropagerSgp4(m, t), lu.x, lu.v, e.statut[i]);
     }
   }
-  EXPECT_LE(ecarts.km, ToleranceKm);
-  EXPECT_LE(ecarts.kmS, ToleranceKmS);
-  EXPECT_EQ(ecarts.statuts, 0);
+  ecarts.Verifier();
 }
 
 // The Earth-fixed frame and the geodetic coordinates as TerrestreDepuisTeme
@@ -199,9 +199,7 @@ TEST_P(CatalogueParJeu, EtageTerrestreEtPositionsSeules) {
       hauteur = std::max(hauteur, std::fabs(e.altitude[i] - g.altitude));
     }
   }
-  EXPECT_LE(terrestre.km, ToleranceKm);
-  EXPECT_LE(terrestre.kmS, ToleranceKmS);
-  EXPECT_EQ(terrestre.statuts, 0);
+  terrestre.Verifier();
   EXPECT_LE(seules.km, ToleranceKm);
   EXPECT_EQ(seules.statuts, 0);
   EXPECT_LE(angle, 1e-13);  // rad: 0.6 um on the ground
@@ -287,9 +285,7 @@ TEST(Catalogue, TrenteMilleJeuxCommeLeScalaire) {
           lu.x, lu.v, b.statut[i]);
     }
   }
-  EXPECT_LE(ecarts.km, ToleranceKm);
-  EXPECT_LE(ecarts.kmS, ToleranceKmS);
-  EXPECT_EQ(ecarts.statuts, 0);
+  ecarts.Verifier();
 }
 
 // Another layout (python-sgp4's: satellite, instant, component) holds the
