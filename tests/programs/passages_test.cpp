@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/dialog_runner.h"
+#include "tests/support/fichiers_essai.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ std::string Fichier(const std::string& nom, const std::string& contenu) {
   const std::string chemin = ::testing::TempDir() + "passages_" + nom;
   std::ofstream(chemin, std::ios::binary) << contenu;
   return chemin;
-}
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 ProgramRun Passages(std::vector<std::string> arguments, const std::string& entree = "") {
@@ -64,7 +58,7 @@ TEST(Passages, TheStationsPassesAsSkyfieldSeesThem) {
   const ProgramRun r = Passages(Paris({"--csv", csv}));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("ISS (ZARYA) (numéro 25544) : 10 passages"), std::string::npos) << r.out;
-  const std::vector<std::string> lignes = splitLines(Lire(csv));
+  const std::vector<std::string> lignes = splitLines(essai::LireFichier(csv));
   ASSERT_EQ(lignes.size(), 11u);
   EXPECT_EQ(lignes[0],
             "satellite,aos_date,aos_heure,aos_azimut_deg,tca_date,tca_heure,tca_azimut_deg,"
@@ -122,7 +116,7 @@ TEST(Passages, SpanOpeningInAPassLeavesItsAosEmpty) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("(déjà levé)"), std::string::npos);
   EXPECT_NE(r.out.find("(encore levé)"), std::string::npos);
-  const std::vector<std::string> lignes = splitLines(Lire(csv));
+  const std::vector<std::string> lignes = splitLines(essai::LireFichier(csv));
   ASSERT_EQ(lignes.size(), 2u);
   const std::vector<std::string> c = Champs(lignes[1]);
   ASSERT_EQ(c.size(), 16u);
@@ -209,10 +203,10 @@ TEST(Passages, FilesAreReplacedOnlyWhenAskedAndFailuresSaySo) {
   ProgramRun r = Passages(Paris({"--csv", csv}));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("existe déjà"), std::string::npos) << r.err;
-  EXPECT_EQ(Lire(csv), "ancien\n");
+  EXPECT_EQ(essai::LireFichier(csv), "ancien\n");
   r = Passages(Paris({"--csv", csv, "--remplacer"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(splitLines(Lire(csv)).size(), 11u);
+  EXPECT_EQ(splitLines(essai::LireFichier(csv)).size(), 11u);
   r = Passages(Paris({"--json", ::testing::TempDir() + "pas/de/dossier.json"}));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("impossible d'écrire le fichier JSON"), std::string::npos) << r.err;
@@ -278,7 +272,7 @@ TEST(Passages, DialogEndsAtEveryEndOfInput) {
 // A set at fault is said and skipped, the others used; a part of several
 // names is said ambiguous, not absent.
 TEST(Passages, ABadSetIsSkippedAndAnAmbiguousNameSaid) {
-  std::string texte = Lire(Exemple);
+  std::string texte = essai::LireFichier(Exemple);
   const std::size_t ligne2 = texte.find("\n2 25544");
   ASSERT_NE(ligne2, std::string::npos);
   texte[ligne2 + 68] = texte[ligne2 + 68] == '0' ? '1' : '0';  // the checksum of line 2

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/dialog_runner.h"
+#include "tests/support/fichiers_essai.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ std::string Fichier(const std::string& nom, const std::string& contenu) {
   const std::string chemin = ::testing::TempDir() + "satreel_" + nom;
   std::ofstream(chemin, std::ios::binary) << contenu;
   return chemin;
-}
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 ProgramRun Satreel(std::vector<std::string> arguments, const std::string& entree = "") {
@@ -116,7 +110,7 @@ TEST(Satreel, GroundTrackAndCsvFromTheOptions) {
   EXPECT_EQ(lignes[7].substr(0, 42), "       156.753  21/01/2018  00:10:00.000  ");
   EXPECT_EQ(lignes[8], "  Fichier CSV écrit : " + csv + " (6 points)");
 
-  const std::vector<std::string> table = splitLines(Lire(csv));
+  const std::vector<std::string> table = splitLines(essai::LireFichier(csv));
   ASSERT_EQ(table.size(), 7u);
   EXPECT_EQ(table[0],
             "minutes_depuis_epoque,date,heure,x_km,y_km,z_km,vx_km_s,vy_km_s,vz_km_s,latitude_deg,"
@@ -173,9 +167,9 @@ TEST(Satreel, HelpExampleRunsAsPasted) {
   ASSERT_NE(exemple, "") << aide.out;
   // The sample where an install puts it, from the program's folder: in the
   // build tree, its copy beside bin/.
-  const std::string copie =
-      (std::filesystem::path(SUITE_BIN_DIR).parent_path() / "share/orbiscope/satellites-exemple.tle")
-          .string();
+  const std::string copie = (std::filesystem::path(SUITE_BIN_DIR).parent_path() /
+                             "share/orbiscope/satellites-exemple.tle")
+                                .string();
   EXPECT_NE(exemple.find("'" + copie + "\\n"), std::string::npos) << exemple;
   const std::string commande =
       "PATH=" + programPath("satreel").substr(0, programPath("satreel").rfind('/')) + ":$PATH;" +
@@ -202,7 +196,7 @@ TEST(Satreel, CsvWriteCutByTheSizeLimitKeepsTheOldFile) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(splitLines(run.out).size(), 103u);
   EXPECT_EQ(run.err, "satreel : impossible d'écrire le fichier « " + csv + " »\n");
-  EXPECT_EQ(Lire(csv), "ancien\n");
+  EXPECT_EQ(essai::LireFichier(csv), "ancien\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), 1);
   std::filesystem::remove_all(dossier);
 }
@@ -280,12 +274,12 @@ TEST(Satreel, UsageFileSatelliteAndPropagationErrors) {
     EXPECT_EQ(r.err, c.message);
     EXPECT_EQ(r.out, "");
   }
-  EXPECT_EQ(Lire(existant), "à garder\n");
+  EXPECT_EQ(essai::LireFichier(existant), "à garder\n");
   EXPECT_EQ(Satreel({"--fichier", f, "--satellite", "iss", "--minutes", "0", "--csv", existant,
                      "--remplacer"})
                 .status,
             0);
-  EXPECT_EQ(splitLines(Lire(existant)).size(), 2u);
+  EXPECT_EQ(splitLines(essai::LireFichier(existant)).size(), 2u);
 
   // A satellite that decays: its points up to it, then the message; the
   // CSV holds the same points.
@@ -301,14 +295,14 @@ TEST(Satreel, UsageFileSatelliteAndPropagationErrors) {
   ASSERT_EQ(lignes.size(), 2u + 11u + 1u);
   EXPECT_EQ(Nombres(lignes[12])[0], 50);
   EXPECT_EQ(lignes.back(), "  Fichier CSV écrit : " + csv + " (11 points)");
-  EXPECT_EQ(splitLines(Lire(csv)).size(), 12u);
+  EXPECT_EQ(splitLines(essai::LireFichier(csv)).size(), 12u);
 }
 
 // A catalogue: one bad set skipped with a warning, a number given twice
 // kept at its latest epoch, every satellite at one instant or over a span
 // in one run, each row the state that one satellite alone gives.
 TEST(Satreel, CatalogueInOneRun) {
-  const std::string exemple = Lire(Exemple);
+  const std::string exemple = essai::LireFichier(Exemple);
   std::string iss;  // the space station's three lines, its epoch ten days back
   {
     const std::size_t i = exemple.find("ISS (ZARYA)");
@@ -357,7 +351,7 @@ TEST(Satreel, CatalogueInOneRun) {
                                     "--minutes", "0", "--duree", "10", "--pas", "5", "--csv", csv});
   EXPECT_EQ(trace.status, 0) << trace.err;
   EXPECT_EQ(trace.out, "  2 satellites ; fichier CSV écrit : " + csv + " (6 points)\n");
-  const std::vector<std::string> rangs = splitLines(Lire(csv));
+  const std::vector<std::string> rangs = splitLines(essai::LireFichier(csv));
   ASSERT_EQ(rangs.size(), 7u);
   EXPECT_EQ(rangs[0],
             "numero_catalogue,nom,minutes_depuis_epoque,date,heure,x_km,y_km,z_km,vx_km_s,"
@@ -370,7 +364,7 @@ TEST(Satreel, CatalogueInOneRun) {
                      "--pas", "5", "--csv", seul})
                 .status,
             0);
-  const std::vector<std::string> rangsSeul = splitLines(Lire(seul));
+  const std::vector<std::string> rangsSeul = splitLines(essai::LireFichier(seul));
   ASSERT_EQ(rangsSeul.size(), 4u);
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(rangs[1 + 2 * k], "25544,ISS (ZARYA)," + rangsSeul[1 + k]) << k;

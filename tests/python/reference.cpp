@@ -1,14 +1,12 @@
 // The C++ results that the Python tests compare with orbitale's, bit for
 // bit: each row printed as hexadecimal floats (%a), booleans 0 or 1.
-//   reference passages FILE DEBUT FIN ELEVATION_DEG|@MASK_FILE SEUIL_DEG FREQUENCE|- LAT LON ALT [...]
-//   reference opportunites DEPART ARRIVEE DU AU PAS DUREE_MAX C3_MAX
+//   reference passages FILE DEBUT FIN ELEVATION_DEG|@MASK_FILE SEUIL_DEG FREQUENCE|- LAT LON ALT
+//   [...] reference opportunites DEPART ARRIVEE DU AU PAS DUREE_MAX C3_MAX
 // (days are J2000 days, planets numbers 1..8).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "core/observation/suivi.h"
 #include "core/satellites/jeu_elements.h"
 #include "fenetir/opportunites.h"
+#include "tests/support/fichiers_essai.h"
 
 namespace {
 
@@ -35,18 +34,11 @@ double Doppler(const std::optional<double>& f, const ModeleSgp4& m, const Statio
   return f ? DecalageDoppler(*f, VueSuivieA(m, s, jour, 0).vue.vitesseRadiale) : NAN;
 }
 
-std::string Texte(const char* chemin) {
-  std::ifstream fichier(chemin);
-  std::stringstream texte;
-  texte << fichier.rdbuf();
-  return texte.str();
-}
-
 int Passages(int argc, char** argv) {
-  const LectureElements lecture = LireElements(Texte(argv[2]));
+  const LectureElements lecture = LireElements(essai::LireFichier(argv[2]));
   const double debut = std::atof(argv[3]), fin = std::atof(argv[4]);
   const MasqueHorizon masque = argv[5][0] == '@'
-                                   ? LireMasque(Texte(argv[5] + 1)).masque
+                                   ? LireMasque(essai::LireFichier(argv[5] + 1)).masque
                                    : MasqueUniforme(std::atof(argv[5]) / DegresParRadian);
   OptionsPassages options;
   options.seuilNuit = std::atof(argv[6]) / DegresParRadian;
@@ -54,22 +46,34 @@ int Passages(int argc, char** argv) {
   if (std::string(argv[7]) != "-") f = std::atof(argv[7]);
   std::vector<Station> stations;
   for (int k = 8; k + 2 < argc; k += 3)
-    stations.push_back(PreparerStation({std::atof(argv[k]) / DegresParRadian,
-                                        std::atof(argv[k + 1]) / DegresParRadian,
-                                        std::atof(argv[k + 2])},
-                                       masque));
+    stations.push_back(
+        PreparerStation({std::atof(argv[k]) / DegresParRadian,
+                         std::atof(argv[k + 1]) / DegresParRadian, std::atof(argv[k + 2])},
+                        masque));
   std::vector<ModeleSgp4> modeles;
   for (const JeuElements& j : lecture.jeux) modeles.push_back(InitialiserSgp4(j));
   const auto r = PassagesCatalogue(modeles, stations, debut, fin, options);
   for (std::size_t i = 0; i < modeles.size(); ++i)
     for (std::size_t j = 0; j < stations.size(); ++j)
       for (const Passage& p : r[i][j].passages)
-        Ecrire({double(lecture.jeux[i].numeroCatalogue), double(i), double(j), p.aos.instant,
-                p.aos.azimut * DegresParRadian, double(p.aosDansFenetre), p.tca.instant,
-                p.tca.azimut * DegresParRadian, p.tca.elevation * DegresParRadian,
-                p.los.instant, p.los.azimut * DegresParRadian, double(p.losDansFenetre),
-                p.Duree(), p.distanceTca, double(p.visible), p.visible ? p.debutVisible : NAN,
-                p.visible ? p.finVisible : NAN, Doppler(f, modeles[i], stations[j], p.aos.instant),
+        Ecrire({double(lecture.jeux[i].numeroCatalogue),
+                double(i),
+                double(j),
+                p.aos.instant,
+                p.aos.azimut * DegresParRadian,
+                double(p.aosDansFenetre),
+                p.tca.instant,
+                p.tca.azimut * DegresParRadian,
+                p.tca.elevation * DegresParRadian,
+                p.los.instant,
+                p.los.azimut * DegresParRadian,
+                double(p.losDansFenetre),
+                p.Duree(),
+                p.distanceTca,
+                double(p.visible),
+                p.visible ? p.debutVisible : NAN,
+                p.visible ? p.finVisible : NAN,
+                Doppler(f, modeles[i], stations[j], p.aos.instant),
                 Doppler(f, modeles[i], stations[j], p.tca.instant),
                 Doppler(f, modeles[i], stations[j], p.los.instant)});
   return 0;

@@ -1,25 +1,18 @@
-// Catalogues for the tests and benchmarks of the batch propagator: a TLE
-// file read whole, the 2006 verification file's sets, and a large catalogue
+// Catalogues for the tests and benchmarks of the batch propagator: the sets
+// of a TLE file, the 2006 verification file's sets, and a large catalogue
 // made from a small one.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/satellites/jeu_elements.h"
+#include "tests/support/fichiers_essai.h"
 
 namespace essai {
-
-inline std::string LireFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // The sets of a TLE file (empty when it cannot be read).
 inline std::vector<orbitale::JeuElements> JeuxDuFichier(const std::string& chemin) {

@@ -9,13 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "core/base/constantes.h"
 #include "core/observation/catalogue_passages.h"
 #include "core/observation/passages.h"
 #include "core/observation/suivi.h"
+#include "tests/support/fichiers_essai.h"
 
 using namespace orbitale;
 
@@ -24,10 +23,7 @@ namespace {
 constexpr double Deg = 1 / DegresParRadian;
 
 std::vector<JeuElements> Exemple() {
-  std::ifstream f(SUITE_DONNEES "/satellites-exemple.tle");
-  std::ostringstream s;
-  s << f.rdbuf();
-  return LireTle(s.str()).jeux;
+  return LireTle(essai::LireFichier(SUITE_DONNEES "/satellites-exemple.tle")).jeux;
 }
 
 ModeleSgp4 Modele(const std::string& nom) {

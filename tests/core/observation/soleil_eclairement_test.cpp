@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "core/base/constantes.h"
 #include "core/observation/eclairement.h"
 #include "core/observation/soleil.h"
 #include "core/observation/suivi.h"
+#include "tests/support/fichiers_essai.h"
 
 using namespace orbitale;
 
@@ -70,10 +69,8 @@ TEST(Soleil, RightAscensionAndDeclinationOfTheDirection) {
 }
 
 ModeleSgp4 Iss() {
-  std::ifstream f(SUITE_DONNEES "/satellites-exemple.tle");
-  std::ostringstream s;
-  s << f.rdbuf();
-  return InitialiserSgp4(LireTle(s.str()).jeux.at(0));
+  return InitialiserSgp4(
+      LireTle(essai::LireFichier(SUITE_DONNEES "/satellites-exemple.tle")).jeux.at(0));
 }
 
 TEST(Eclairement, ShadowEdgesWithinASecondOfTheSameModelLitByErfa) {

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "core/satellites/sgp4.h"
+#include "tests/support/fichiers_essai.h"
 
 using namespace orbitale;
 
@@ -16,12 +15,7 @@ namespace {
 
 const std::string Dossier = SGP4_DONNEES;
 
-std::string LireFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using essai::LireFichier;
 
 // Column 69 made right for the 68 before it (digits, "-" counts 1).
 std::string AvecSomme(std::string ligne) {

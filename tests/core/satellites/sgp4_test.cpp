@@ -7,11 +7,12 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/fichiers_essai.h"
 
 using namespace orbitale;
 
@@ -19,13 +20,7 @@ namespace {
 
 const std::string Dossier = SGP4_DONNEES;
 
-std::string LireFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return {};
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using essai::LireFichier;
 
 // One case of SGP4-VER.TLE: the two lines (69 columns each) and the span
 // written after line 2 (start, stop, step in minutes).

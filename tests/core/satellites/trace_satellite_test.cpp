@@ -6,21 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "core/base/constantes.h"
 #include "core/satellites/position_satellite.h"
+#include "tests/support/fichiers_essai.h"
 
 using namespace orbitale;
 
 namespace {
 
 std::vector<JeuElements> Exemple() {
-  std::ifstream f(SUITE_DONNEES "/satellites-exemple.tle");
-  std::ostringstream s;
-  s << f.rdbuf();
-  return LireTle(s.str()).jeux;
+  return LireTle(essai::LireFichier(SUITE_DONNEES "/satellites-exemple.tle")).jeux;
 }
 
 // Angle on the sphere between two ground points, degrees.
