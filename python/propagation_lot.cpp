@@ -18,7 +18,7 @@ namespace {
 // The state as python-sgp4 gives it: NaN unless SGP4 gave one (status 0,
 // or 6 for a satellite that decayed).
 std::uint8_t Ecrire(StatutSgp4 statut, const double (&etat)[6], double* r, double* v) {
-  const bool donne = statut == StatutSgp4::Correct || statut == StatutSgp4::Retombe;
+  const bool donne = DonneUnEtat(statut);
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   for (int c = 0; c < 3; ++c) {
     r[c] = donne ? etat[c] : nan;

@@ -231,7 +231,7 @@ void EcrireReprise(const EtatSgp4& e, const EtageTerrestreBloc& etage, std::size
       s.altitude[n] = g.altitude;
     }
   }
-  if (nanSansEtat && e.statut != StatutSgp4::Correct && e.statut != StatutSgp4::Retombe) {
+  if (nanSansEtat && !DonneUnEtat(e.statut)) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     position = vitesse = Vecteur3(nan, nan, nan);
   }

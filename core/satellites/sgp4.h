@@ -50,6 +50,12 @@ enum class StatutSgp4 : std::uint8_t {
   InstantInvalide = 7,  // time not finite or over 100 years from epoch, or a result not finite
 };
 
+// Whether SGP4 gives a state with this status: Correct, or Retombe (the
+// state is there, below the Earth's radius); none with the others.
+constexpr bool DonneUnEtat(StatutSgp4 statut) {
+  return statut == StatutSgp4::Correct || statut == StatutSgp4::Retombe;
+}
+
 // French text of a status, e.g. "excentricité moyenne hors de [-0,001 ; 1[".
 const char* TexteStatutSgp4(StatutSgp4 statut);
 

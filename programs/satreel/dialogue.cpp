@@ -46,7 +46,7 @@ void Dialogue(Console& con) {
       continue;
     }
     c.modele = InitialiserSgp4(*c.jeu);
-    if (c.modele.statut == StatutSgp4::Correct || c.modele.statut == StatutSgp4::Retombe) break;
+    if (DonneUnEtat(c.modele.statut)) break;
     con.Ligne(std::string("     Éléments inutilisables par SGP4 : ") +
               TexteStatutSgp4(c.modele.statut));
   }

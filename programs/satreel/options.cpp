@@ -96,7 +96,8 @@ std::string TexteAide() {
          "Plusieurs satellites sont calculés ensemble, sur tous les cœurs ; tous ceux du\n"
          "fichier à un même instant, une ligne chacun, par exemple :\n"
          "  satreel --fichier " +
-         FichierExemple() + " --tous --instant --date 21012018 --heure 000000\n"
+         FichierExemple() +
+         " --tous --instant --date 21012018 --heure 000000\n"
          "Statut de sortie : 0 si tout va bien, 2 pour une option, un fichier, un satellite ou\n"
          "une propagation en erreur, 1 si le fichier CSV n'a pas pu être écrit.\n";
 }
@@ -134,7 +135,7 @@ std::string Choisir(const FichierElements& f, const ArgumentsLus& lus, const std
   if (!faute.empty()) return faute;
   for (const JeuElements* j : candidats) {
     const StatutSgp4 s = InitialiserSgp4(*j).statut;
-    if (s == StatutSgp4::Correct || s == StatutSgp4::Retombe) {
+    if (DonneUnEtat(s)) {
       choisis.push_back(j);
     } else {
       std::cerr << "satreel : " << (j->nom.empty() ? "(sans nom)" : j->nom) << ", numéro "
@@ -282,7 +283,7 @@ int LigneDeCommande(const std::vector<std::string>& arguments) {
   c.jeu = recherche.jeu;
   if (c.jeu == nullptr) return Echec(TexteSatelliteIntrouvable(recherche, *satellite, *fichier));
   c.modele = InitialiserSgp4(*c.jeu);
-  if (c.modele.statut != StatutSgp4::Correct && c.modele.statut != StatutSgp4::Retombe) {
+  if (!DonneUnEtat(c.modele.statut)) {
     return Echec(std::string("éléments inutilisables par SGP4 : ") +
                  TexteStatutSgp4(c.modele.statut));
   }
